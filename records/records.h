@@ -1,0 +1,151 @@
+// Formatted records: the programs' files are written and read through format texts such as
+// "(4F10.0,I5)" or "(/5X,'WELL NUMBER',I4)", quoted verbatim where a record is written or read.
+//
+// Writer: Iw, Fw.d, Ew.d, kP scale, Aw (A), Lw, wX, 'literals', n(...) groups, "/", format
+// reversion, halves rounded away from zero on the exact binary value. A value too large for its
+// Fw.d field is written in exponent form in the same width; asterisks only when nothing fits.
+// Reader: fixed fields by the same texts; a blank field reads 0; a point in the field wins over
+// the format's decimals; an exponent is accepted in an F field; a read error and an end of file
+// are told apart; lines may end in CR LF; a short line reads its missing fields as blank.
+// Free format: one leading blank, integers in 11 columns, reals in 16 (shortest text that reads
+// back to the same float, fixed form for 0.1 <= |x| < 1.0E6, else exponent form).
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+namespace rec {
+
+// One item written by a format. Reals are held as double; a float converts exactly.
+using Value = std::variant<std::int64_t, double, std::string, bool>;
+
+// How a Fw.d field treats a value it would damage.
+enum class RealPolicy {
+  Report,  // only a value too large for the field is written in exponent form
+  Stored,  // also a non-zero value that would read back as zero or more than 1 % off
+};
+
+// The items of one write: scalars, texts, logicals, and ranges of them (each element an item).
+class Items {
+ public:
+  Items() = default;
+  template <class... A>
+  explicit Items(const A&... a) {
+    (add(a), ...);
+  }
+  template <class T>
+  Items& add(const T& v) {
+    if constexpr (std::is_same_v<T, bool>) {
+      values_.emplace_back(v);
+    } else if constexpr (std::is_integral_v<T>) {
+      values_.emplace_back(static_cast<std::int64_t>(v));
+    } else if constexpr (std::is_floating_point_v<T>) {
+      values_.emplace_back(static_cast<double>(v));
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+      values_.emplace_back(std::string(std::string_view(v)));
+    } else {
+      for (const auto& e : v) add(e);
+    }
+    return *this;
+  }
+  const std::vector<Value>& values() const { return values_; }
+
+ private:
+  std::vector<Value> values_;
+};
+
+// The text of one formatted write: every line ends in "\n".
+std::string format(std::string_view fmt, const Items& items, RealPolicy policy = RealPolicy::Report);
+template <class... A>
+std::string fmt(std::string_view format_text, const A&... a) {
+  return format(format_text, Items(a...));
+}
+// The same for files the package reads back (RealPolicy::Stored).
+template <class... A>
+std::string fmt_stored(std::string_view format_text, const A&... a) {
+  return format(format_text, Items(a...), RealPolicy::Stored);
+}
+
+// Writes one formatted record (lines) to a stream.
+template <class... A>
+void write(std::ostream& out, std::string_view format_text, const A&... a) {
+  out << format(format_text, Items(a...));
+}
+
+// A free-format record: " " then the items; ends in "\n".
+class FreeRecord {
+ public:
+  FreeRecord& text(std::string_view s);
+  FreeRecord& integer(std::int64_t i);  // 11 columns
+  FreeRecord& real(float x);            // 16 columns
+  std::string str() const;              // with the leading blank and the "\n"
+
+ private:
+  std::string line_;
+};
+// The 16-column text of one free-format real (without the record's leading blank).
+std::string free_real(float x);
+
+// Result of a read.
+enum class ReadStatus {
+  Ok,
+  Error,  // a field that is not a number of its kind (letters in a number field)
+  End,    // the file ended before the record was complete
+};
+
+// A target of a read: a scalar or a range of scalars.
+using Target = std::variant<int*, float*, double*, std::string*, bool*, std::span<int>,
+                            std::span<float>, std::span<double>>;
+
+// Reads formatted records from a text stream, line by line (LF or CR LF; a trailing Ctrl-Z
+// counts as the end of the file).
+class Reader {
+ public:
+  explicit Reader(std::istream& in);
+  ReadStatus read(std::string_view fmt, const std::vector<Target>& targets);
+  template <class... T>
+  ReadStatus operator()(std::string_view fmt, T&... targets) {
+    return read(fmt, {to_target(targets)...});
+  }
+  // List-directed read: blank- or comma-separated values, continuing onto further lines until
+  // every target has a value.
+  ReadStatus read_free(const std::vector<Target>& targets);
+  template <class... T>
+  ReadStatus free(T&... targets) {
+    return read_free({to_target(targets)...});
+  }
+  // The next whole line, without its line end; false at the end of the file.
+  bool read_line(std::string& line);
+  int line_number() const { return line_number_; }
+
+ private:
+  template <class T>
+  static Target to_target(T& t) {
+    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float> ||
+                  std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
+                  std::is_same_v<T, bool>) {
+      return &t;
+    } else {
+      return std::span(t);
+    }
+  }
+  bool next_line(std::string& line);
+
+  std::istream& in_;
+  int line_number_ = 0;
+  bool ended_ = false;
+};
+
+// Reads a number the way a fixed field does (blank is 0, an exponent allowed). Used by VAL.
+// `decimals` is the number of implied decimals when the text holds no point.
+bool parse_real(std::string_view field, int decimals, double& out);
+bool parse_integer(std::string_view field, std::int64_t& out);
+
+}  // namespace rec

@@ -54,8 +54,9 @@ TEST(Bessel, WronskianHolds) {
 TEST(Bessel, BranchPointsAreContinuousAndBelongToTheSmallFormula) {
   // K1(2) comes from the small-argument formula; the large one agrees to about 1e-8.
   EXPECT_FLOAT_EQ(drelan::bessk1(2.0f), 0.13986588f);
-  // One float step past 2 moves K1 by about 1.6e-7 relative; the jump between formulas is smaller.
-  EXPECT_LT(rel(drelan::bessk1(std::nextafter(2.0f, 3.0f)), drelan::bessk1(2.0f)), 3e-7);
+  // One float step past 2 is the large-argument formula; K1' = -K0 - K1/x = -0.18383 there.
+  const float past2 = std::nextafter(2.0f, 3.0f);
+  EXPECT_LT(rel(drelan::bessk1(past2), 0.139865881817 - 0.18383 * (past2 - 2.0)), 1e-7);
   EXPECT_LT(std::fabs(drelan::bk0(2.0) - drelan::bk0(std::nextafter(2.0, 3.0))) / 0.1139, 1e-7);
   EXPECT_LT(std::fabs(drelan::bi0(3.75) - drelan::bi0(std::nextafter(3.75, 4.0))) / 9.119, 1e-7);
   EXPECT_LT(rel(drelan::bessi1(3.75f), 7.78001522982), 2e-7);

@@ -1,0 +1,262 @@
+// The field routines: the numeric field WINRED and the text fields WINCRD and WINCRDF.
+#include <cfloat>
+#include <cmath>
+
+#include "forms/field_edit.h"
+#include "forms/forms.h"
+
+namespace forms {
+
+namespace {
+
+// The width that WINRED reads back for a field of nch characters.
+int read_width(int nch) {
+  switch (nch) {
+    case 1:
+    case 3:
+    case 5:
+    case 10:
+      return nch;
+    default:
+      return 12;
+  }
+}
+
+// The keys that every field routine treats alike.
+enum class EditKey { None, Backspace, Del, PgUp, PgDn, Main, Other };
+
+EditKey edit_key(int code) {
+  switch (code) {
+    case 8:
+      return EditKey::Backspace;
+    case kit::scan::kDel:
+      return EditKey::Del;
+    case kit::scan::kPgUp:
+      return EditKey::PgUp;
+    case kit::scan::kPgDn:
+      return EditKey::PgDn;
+    case kit::scan::kEnd:
+    case kit::scan::kHome:
+      return EditKey::Main;
+    default:
+      return EditKey::Other;
+  }
+}
+
+// Handles the class-8 keys common to the fields. Returns true when the key ends the field by
+// navigation. Backspace and Del are left to the caller.
+bool navigation(Forms& f, int win, EditKey key) {
+  switch (key) {
+    case EditKey::PgUp:
+      f.goprev = true;
+      return true;
+    case EditKey::PgDn:
+      f.gonext = true;
+      return true;
+    case EditKey::Main:
+      f.gomain = true;
+      return true;
+    case EditKey::Other:
+      f.kit.movcurw(win);
+      return false;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void Forms::menu_from_field() {
+  SavedScreen saved(*this);
+  conmen();
+  if (!entrd) saved.restore();
+}
+
+bool Forms::winred(bool lclr, int r1, int c1, int r2, int c2, int iwin, int nch, int ichk,
+                   float& value, OnLeave on_leave) {
+  const float entry_value = value;
+  const auto leave = [&] {
+    if (on_leave == OnLeave::KeepOld) value = entry_value;
+    return false;
+  };
+  bool clear_first = lclr;
+  bool point = false;  // the field holds its one decimal point
+  int point_row = -1, point_col = -1;
+  kit.defwind(iwin, r1, c1, r2, c2, 0, 28);
+  kit.locatew(iwin, 0, 0);
+  for (;;) {
+    int ch = 0, klass = 0;
+    kit.getch(ch, klass);
+    switch (klass) {
+      case kit::kClassEsc:
+        menu_from_field();
+        if (left()) return leave();
+        break;
+      case kit::kClassText:
+        // Only the exponent letter is taken; without a point before it, it brings its own.
+        if (kit.last_key().extended || (ch != 'e' && ch != 'E')) break;
+        if (!point) {
+          kit.getposw(iwin, point_row, point_col);
+          kit.printw(iwin, ".");
+          point = true;
+        }
+        kit.printw(iwin, std::string(1, static_cast<char>(ch)));
+        break;
+      case kit::kClassNumeric:
+        if (ch == '.') {
+          if (point) break;
+          kit.getposw(iwin, point_row, point_col);
+          point = true;
+        }
+        if (clear_first) {
+          kit.clrw(iwin);
+          clear_first = false;
+        }
+        kit.printw(iwin, std::string(1, static_cast<char>(ch)));
+        break;
+      case kit::kClassEnter: {
+        const double number = val(kit, edit::text(kit, iwin, read_width(nch)));
+        // A number beyond the range of a real is taken as unreadable, as VAL takes a bad text.
+        value = std::fabs(number) <= FLT_MAX ? static_cast<float>(number) : 0.0f;
+        const bool refused = (ichk == 1 && value < 0.0f) || (ichk == 2 && value < 1.0e-10f);
+        if (!refused) return true;
+        kit.beep();
+        point = false;
+        kit.locatew(iwin, 0, 0);
+        break;
+      }
+      case kit::kClassEdit: {
+        clear_first = false;
+        const EditKey key = edit_key(ch);
+        if (key == EditKey::Backspace) {
+          int row = 0, col = 0;
+          if (edit::backspace(kit, iwin, row, col) && row == point_row && col == point_col)
+            point = false;
+        } else if (key == EditKey::Del) {
+          edit::blank(kit, iwin);
+          point = false;
+        } else if (navigation(*this, iwin, key)) {
+          return leave();
+        }
+        break;
+      }
+      case kit::kClassFunction:
+        if (ch == kit::scan::kF1) dos_shell();
+        break;
+      default:
+        kit.beep();
+        break;
+    }
+  }
+}
+
+bool Forms::wincrd(int r1, int c1, int r2, int c2, int iwin, int nch, int ikind, std::string& ans) {
+  kit.defwind(iwin, r1, c1, r2, c2, 0, 31);
+  kit.locatew(iwin, 0, 0);
+  for (;;) {
+    int ch = 0, klass = 0;
+    kit.getch(ch, klass);
+    switch (klass) {
+      case kit::kClassText:
+      case kit::kClassNumeric:
+        kit.printw(iwin, std::string(1, static_cast<char>(ch)));
+        break;
+      case kit::kClassEnter: {
+        entrd = true;
+        const std::string text = edit::text(kit, iwin, nch);
+        ans = nch == 1 ? text.substr(0, 1) : text;
+        if (nch == 50 && ikind == 1 && hooks.runttl != nullptr) *hooks.runttl = text;
+        return true;
+      }
+      case kit::kClassEsc: {
+        int row = 0, col = 0;
+        kit.getposw(iwin, row, col);
+        menu_from_field();
+        if (left()) return false;
+        kit.locatew(iwin, row, col);
+        kit.curson();
+        break;
+      }
+      case kit::kClassEdit: {
+        const EditKey key = edit_key(ch);
+        int row = 0, col = 0;
+        if (key == EditKey::Backspace) {
+          edit::backspace(kit, iwin, row, col);
+        } else if (key == EditKey::Del) {
+          edit::blank(kit, iwin);
+        } else if (navigation(*this, iwin, key)) {
+          return false;
+        }
+        break;
+      }
+      case kit::kClassFunction:
+        if (ch == kit::scan::kF1) dos_shell();
+        break;
+      default:
+        kit.beep();
+        break;
+    }
+  }
+}
+
+bool Forms::wincrd(int r1, int c1, int r2, int c2, int iwin, int nch, int ikind) {
+  std::string unused;
+  return wincrd(r1, c1, r2, c2, iwin, nch, ikind, unused);
+}
+
+bool Forms::wincrdf(bool lclr, int r1, int c1, int r2, int c2, int iwin, int nch) {
+  bool clear_first = lclr;
+  kit.defwind(iwin, r1, c1, r2, c2, 0, 31);
+  kit.locatew(iwin, 0, 0);
+  for (;;) {
+    int ch = 0, klass = 0;
+    kit.getch(ch, klass);
+    switch (klass) {
+      case kit::kClassText:
+      case kit::kClassNumeric:
+        if (clear_first) {
+          kit.clrw(iwin);
+          clear_first = false;
+        }
+        kit.printw(iwin, std::string(1, static_cast<char>(ch)));
+        break;
+      case kit::kClassEnter: {
+        entrd = true;
+        fnmbuf = edit::text(kit, iwin, nch);
+        fnmbuf.resize(30, ' ');
+        return true;
+      }
+      case kit::kClassEsc:
+        entrd = false;
+        menu_from_field();
+        if (left()) return false;
+        break;
+      case kit::kClassEdit: {
+        const EditKey key = edit_key(ch);
+        int row = 0, col = 0;
+        if (key == EditKey::Backspace) {
+          edit::backspace(kit, iwin, row, col);
+        } else if (key == EditKey::Del) {
+          edit::blank(kit, iwin);
+        } else if (navigation(*this, iwin, key)) {
+          return false;
+        }
+        break;
+      }
+      case kit::kClassFunction:
+        if (ch == kit::scan::kF1) {
+          dos_shell();
+        } else if (ch == kit::scan::kF2) {
+          SavedScreen saved(*this);
+          dosutil();
+          saved.restore();
+        }
+        break;
+      default:
+        kit.beep();
+        break;
+    }
+  }
+}
+
+}  // namespace forms

@@ -15,6 +15,7 @@
 #include <istream>
 #include <ostream>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -22,6 +23,12 @@
 #include <vector>
 
 namespace rec {
+
+// A format text that cannot be compiled, or an item of the wrong kind for its field (a text in
+// an I field): a fault of the calling code, not of the data.
+struct FormatError : std::invalid_argument {
+  using std::invalid_argument::invalid_argument;
+};
 
 // One item written by a format. Reals are held as double; a float converts exactly.
 using Value = std::variant<std::int64_t, double, std::string, bool>;
@@ -62,7 +69,8 @@ class Items {
 };
 
 // The text of one formatted write: every line ends in "\n".
-std::string format(std::string_view fmt, const Items& items, RealPolicy policy = RealPolicy::Report);
+std::string format(std::string_view fmt, const Items& items,
+                   RealPolicy policy = RealPolicy::Report);
 template <class... A>
 std::string fmt(std::string_view format_text, const A&... a) {
   return format(format_text, Items(a...));
@@ -128,9 +136,8 @@ class Reader {
  private:
   template <class T>
   static Target to_target(T& t) {
-    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float> ||
-                  std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
-                  std::is_same_v<T, bool>) {
+    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
+                  std::is_same_v<T, std::string> || std::is_same_v<T, bool>) {
       return &t;
     } else {
       return std::span(t);

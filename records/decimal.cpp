@@ -1,0 +1,114 @@
+#include "records/decimal.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace rec::detail {
+
+Decimal exact_decimal(double x) {
+  Decimal out;
+  x = std::fabs(x);
+  if (x == 0.0 || !std::isfinite(x)) return out;
+  // A double has at most 53 - e fraction bits, and so that many fraction digits: printing that
+  // many digits gives its exact value, with no rounding by the C library.
+  int e = 0;
+  std::frexp(x, &e);
+  int precision = std::max(0, 53 - e);
+  std::vector<char> buf(static_cast<std::size_t>(precision) + 400);
+  std::snprintf(buf.data(), buf.size(), "%.*f", precision, x);
+  std::string s(buf.data());
+  std::size_t dot = s.find('.');
+  std::string int_part = s.substr(0, dot);
+  std::string frac = dot == std::string::npos ? std::string() : s.substr(dot + 1);
+  if (int_part == "0") int_part.clear();
+  out.point = static_cast<int>(int_part.size());
+  out.digits = int_part + frac;
+  std::size_t first = out.digits.find_first_not_of('0');
+  out.point -= static_cast<int>(first);
+  out.digits.erase(0, first);
+  std::size_t last = out.digits.find_last_not_of('0');
+  out.digits.erase(last + 1);
+  return out;
+}
+
+namespace {
+
+// Adds one at the last digit of `d`; returns true when the carry runs out of the front.
+bool increment(std::string& d) {
+  for (std::size_t i = d.size(); i-- > 0;) {
+    if (d[i] == '9') {
+      d[i] = '0';
+    } else {
+      ++d[i];
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Fixed::is_zero() const {
+  return int_part.find_first_not_of('0') == std::string::npos &&
+         frac_part.find_first_not_of('0') == std::string::npos;
+}
+
+Fixed round_fixed(const Decimal& v, int decimals, int shift) {
+  int point = v.point + shift;
+  // Digit i of v.digits stands at place (point - 1 - i) before the point; keep the places
+  // down to -decimals.
+  long keep = static_cast<long>(point) + decimals;  // number of digits kept from v.digits
+  std::string kept;
+  bool round_up = false;
+  if (v.digits.empty() || keep < 0) {
+    kept.clear();
+  } else if (keep >= static_cast<long>(v.digits.size())) {
+    kept = v.digits + std::string(static_cast<std::size_t>(keep) - v.digits.size(), '0');
+  } else {
+    kept = v.digits.substr(0, static_cast<std::size_t>(keep));
+    // The digits are exact: a first dropped digit of 5 or more is at least a half.
+    round_up = v.digits[static_cast<std::size_t>(keep)] >= '5';
+  }
+  // Lay the kept digits out over integer places and `decimals` fraction places.
+  long int_digits = static_cast<long>(kept.size()) - decimals;
+  std::string all;
+  if (int_digits < 0) {
+    all = std::string(static_cast<std::size_t>(-int_digits), '0') + kept;
+    int_digits = 0;
+  } else {
+    all = kept;
+  }
+  if (round_up && increment(all)) {
+    all.insert(all.begin(), '1');
+    ++int_digits;
+  }
+  Fixed f;
+  f.int_part = all.substr(0, static_cast<std::size_t>(int_digits));
+  f.frac_part = all.substr(static_cast<std::size_t>(int_digits));
+  std::size_t nz = f.int_part.find_first_not_of('0');
+  f.int_part.erase(0, nz == std::string::npos ? f.int_part.size() : nz);
+  return f;
+}
+
+Decimal round_significant(const Decimal& v, int significant) {
+  Decimal out;
+  if (v.digits.empty()) {
+    out.digits.assign(static_cast<std::size_t>(significant), '0');
+    return out;
+  }
+  out.point = v.point;
+  if (static_cast<int>(v.digits.size()) <= significant) {
+    out.digits = v.digits + std::string(significant - v.digits.size(), '0');
+    return out;
+  }
+  out.digits = v.digits.substr(0, static_cast<std::size_t>(significant));
+  if (v.digits[static_cast<std::size_t>(significant)] >= '5' && increment(out.digits)) {
+    out.digits.insert(out.digits.begin(), '1');
+    out.digits.pop_back();
+    ++out.point;
+  }
+  return out;
+}
+
+}  // namespace rec::detail

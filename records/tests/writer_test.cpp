@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "records/records.h"
+
+namespace {
+
+struct Case {
+  const char* format;
+  rec::Items items;
+  const char* expected;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.format; }
+
+class WriterTable : public testing::TestWithParam<Case> {};
+
+TEST_P(WriterTable, WritesExactText) {
+  const Case& c = GetParam();
+  EXPECT_EQ(rec::format(c.format, c.items), c.expected) << c.format;
+}
+
+const double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, WriterTable,
+    testing::Values(
+        // Fw.0 always ends in a point; whole numbers and halves away from zero.
+        Case{"(4F10.0,I5)", rec::Items(-1000.0, 500.0, -500.0, 500.0, 0),
+             "    -1000.      500.     -500.      500.    0\n"},
+        Case{"(F10.0)", rec::Items(125.0), "      125.\n"},
+        Case{"(F10.0)", rec::Items(100.5), "      101.\n"},
+        Case{"(F10.0)", rec::Items(-100.5), "     -101.\n"},
+        Case{"(F10.0)", rec::Items(0.4), "        0.\n"},
+        Case{"(F10.1)", rec::Items(0.25), "       0.3\n"},
+        // Rounding works on the exact binary value: 0.125f is exact, 0.1f is slightly above.
+        Case{"(F5.2)", rec::Items(0.125f), " 0.13\n"},
+        Case{"(F5.2)", rec::Items(-0.125f), "-0.13\n"},
+        Case{"(F12.9)", rec::Items(0.1f), " 0.100000001\n"},
+        Case{"(F4.1)", rec::Items(0.35f), " 0.3\n"},  // 0.3499999940395...
+        Case{"(F8.1)", rec::Items(9.96), "    10.0\n"},
+        Case{"(F8.3)", rec::Items(-12.3456), " -12.346\n"},
+        // The leading zero goes only when the field needs the room.
+        Case{"(F5.3)", rec::Items(-0.5), "-.500\n"}, Case{"(F6.3)", rec::Items(-0.5), "-0.500\n"},
+        Case{"(F4.3)", rec::Items(0.5), ".500\n"}, Case{"(F5.3)", rec::Items(0.5), "0.500\n"},
+        // A negative value that rounds to zero keeps its sign; zero itself has none.
+        Case{"(F8.2)", rec::Items(-0.001), "   -0.00\n"},
+        Case{"(F8.2)", rec::Items(-0.0), "    0.00\n"},
+        Case{"(F8.2)", rec::Items(0.0), "    0.00\n"},
+        // Too large for the field: exponent form in the same width, asterisks when none fits.
+        Case{"(F10.3)", rec::Items(1.0e7), " 1.000E+07\n"},
+        Case{"(F10.1)", rec::Items(-123456789.0), "-1.235E+08\n"},
+        Case{"(F8.2)", rec::Items(-1.0e7), "-1.0E+07\n"},
+        Case{"(F6.1)", rec::Items(1.0e7), "1.E+07\n"}, Case{"(F5.1)", rec::Items(1.0e7), "*****\n"},
+        Case{"(F10.2)", rec::Items(1.0e300), " 1.000+300\n"},
+        Case{"(F8.2)", rec::Items(kInf), "********\n"},
+        Case{"(F8.2)", rec::Items(std::nan("")), "********\n"},
+        // Ew.d against 1PEw.d.
+        Case{"(E12.4)", rec::Items(123.4), "  0.1234E+03\n"},
+        Case{"(1PE12.4)", rec::Items(123.4), "  1.2340E+02\n"},
+        Case{"(E12.4)", rec::Items(-1.0e10), " -0.1000E+11\n"},
+        Case{"(E10.4)", rec::Items(-1.0e10), "-.1000E+11\n"},
+        Case{"(E12.4)", rec::Items(0.0), "  0.0000E+00\n"},
+        Case{"(1PE12.4)", rec::Items(0.0), "  0.0000E+00\n"},
+        Case{"(1PE12.4)", rec::Items(9.99995), "  1.0000E+01\n"},
+        Case{"(E15.4)", rec::Items(1.5e-5), "     0.1500E-04\n"},
+        Case{"(E12.4)", rec::Items(1.0e-100), "  0.1000E-99\n"},
+        Case{"(E12.4)", rec::Items(1.0e-101), "  0.1000-100\n"},
+        Case{"(D22.15)", rec::Items(0.5), " 0.500000000000000D+00\n"},
+        Case{"(3(2X,1PE12.4))", rec::Items(1.0e10, 1.0e10, 1.4142e10),
+             "    1.0000E+10    1.0000E+10    1.4142E+10\n"},
+        // The scale factor stays in force for the F fields after it.
+        Case{"(1PE10.2,F6.2)", rec::Items(1.0, 1.0), "  1.00E+00 10.00\n"},
+        // Iw, Lw, Aw.
+        Case{"(I5)", rec::Items(-42), "  -42\n"}, Case{"(I3)", rec::Items(1000), "***\n"},
+        Case{"(I5.3)", rec::Items(7), "  007\n"}, Case{"(I5)", rec::Items(2.5), "    3\n"},
+        Case{"(L5,L2)", rec::Items(true, false), "    T F\n"},
+        Case{"(A5,'|')", rec::Items("ab"), "   ab|\n"},
+        Case{"(A3,'|')", rec::Items("abcdef"), "abc|\n"},
+        Case{"(A,'|')", rec::Items("abcdef"), "abcdef|\n"},
+        // Literals, doubled quotes, X, groups of literals.
+        Case{"(1X,'WELL NUMBER ',I4)", rec::Items(1), " WELL NUMBER    1\n"},
+        Case{"('IT''S',2X,I2)", rec::Items(5), "IT'S   5\n"},
+        Case{"(15X,5('-'))", rec::Items(), "               -----\n"},
+        Case{"(F10.0,' days')", rec::Items(30.0), "       30. days\n"},
+        // "/" and leading / trailing new lines.
+        Case{"(/5X,'WELL NUMBER',I4)", rec::Items(3), "\n     WELL NUMBER   3\n"},
+        Case{"(I2//)", rec::Items(1), " 1\n\n\n"},
+        Case{"(2I3/I3)", rec::Items(1, 2, 3), "  1  2\n  3\n"},
+        // Writing stops at the first data field without an item; literals before it are
+        // written, blanks of X only when something follows them.
+        Case{"(I5,5X,7F10.2)", rec::Items(4), "    4\n"},
+        Case{"('A=',I2,' B=',I2)", rec::Items(1), "A= 1 B=\n"}, Case{"(I10)", rec::Items(), "\n"},
+        Case{"(10F8.2)", rec::Items(), "\n"},
+        // Reversion: to the start, or to the last group of the outer level with its count.
+        Case{"(8F10.1)", rec::Items(1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0),
+             "       1.0       2.0       3.0       4.0       5.0       6.0       7.0       8.0\n"
+             "       9.0      10.0\n"},
+        Case{"(1X,'H',2(I2),'|')", rec::Items(1, 2, 3, 4, 5), " H 1 2|\n 3 4|\n 5\n"},
+        Case{"(I2,(I3))", rec::Items(1, 2, 3), " 1  2\n  3\n"},
+        Case{"(I2,2(I3,'.'),'|')", rec::Items(1, 2, 3, 4, 5, 6), " 1  2.  3.|\n  4.  5.|\n  6.\n"},
+        Case{"(5(I5,F10.3))", rec::Items(1, 1.5, 2, 2.5), "    1     1.500    2     2.500\n"},
+        Case{"(I3:,' more')", rec::Items(1), "  1\n"}));
+
+// Ranges write each element as an item; floats convert exactly.
+TEST(Writer, RangesAndMixedItems) {
+  std::vector<float> xy{1.5f, -2.25f, 3.0f};
+  EXPECT_EQ(rec::fmt("(I10)", 3), "         3\n");
+  EXPECT_EQ(rec::fmt("(4F10.1)", xy, 4.0), "       1.5      -2.3       3.0       4.0\n");
+}
+
+// Files read back must not lose a value to the fixed field.
+TEST(Writer, StoredPolicyKeepsValuesThatAFixedFieldWouldLose) {
+  struct C {
+    const char* format;
+    double value;
+    const char* report;
+    const char* stored;
+  };
+  for (const C& c : {
+           C{"(F10.1)", 0.03, "       0.0\n", " 3.000E-02\n"},
+           C{"(F10.6)", 2.0e-7, "  0.000000\n", " 2.000E-07\n"},
+           C{"(F10.3)", 1.0e7, " 1.000E+07\n", " 1.000E+07\n"},
+           C{"(F10.1)", 0.14, "       0.1\n", " 1.400E-01\n"},   // reads back 29 % off
+           C{"(F10.1)", 12.34, "      12.3\n", "      12.3\n"},  // within 1 %
+           C{"(F10.1)", 0.0, "       0.0\n", "       0.0\n"},
+           C{"(F8.2)", -0.001, "   -0.00\n", "-1.0E-03\n"},
+       }) {
+    EXPECT_EQ(rec::fmt(c.format, c.value), c.report) << c.format << " " << c.value;
+    EXPECT_EQ(rec::fmt_stored(c.format, c.value), c.stored) << c.format << " " << c.value;
+  }
+}
+
+TEST(Writer, StreamWriteAndFormatErrors) {
+  std::ostringstream out;
+  rec::write(out, "(2I5)", 10, 15);
+  EXPECT_EQ(out.str(), "   10   15\n");
+  for (const char* bad : {"I5", "(I5", "(F10)", "(Q5)", "('open)", "(I0)"})
+    EXPECT_THROW(rec::fmt(bad, 1), std::invalid_argument) << bad;
+  EXPECT_THROW(rec::fmt("(I5)", "text"), std::invalid_argument);
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+// The formatted writer: walks the compiled edits over the items of one write.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "records/decimal.h"
+#include "records/format_program.h"
+#include "records/records.h"
+
+namespace rec {
+namespace {
+
+using detail::Edit;
+using detail::Op;
+
+std::string stars(int w) { return std::string(static_cast<std::size_t>(w), '*'); }
+
+std::string right(const std::string& s, int w) {
+  if (static_cast<int>(s.size()) > w) return stars(w);
+  return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
+}
+
+// Iw[.m]: right-justified, at least m digits.
+std::string write_integer(std::int64_t v, const Edit& e) {
+  std::string digits = std::to_string(v < 0 ? -(v + 1) + 1ULL : static_cast<std::uint64_t>(v));
+  if (e.m >= 0) {
+    if (v == 0 && e.m == 0) digits.clear();
+    if (static_cast<int>(digits.size()) < e.m) digits.insert(0, e.m - digits.size(), '0');
+  }
+  return right((v < 0 ? "-" : "") + digits, e.w);
+}
+
+// Fw.d with scale factor k: the value times 10^k. The leading zero before the point is written
+// when the field has room for it and dropped otherwise (".500" in F4.3). A negative value that
+// rounds to zero keeps its minus sign ("-0.00" for -0.001 in F8.2), as the common Fortran
+// processors write it; a zero, also a negative zero, has none.
+std::string fixed_text(double x, int w, int d, int scale) {
+  if (!std::isfinite(x)) return stars(w);
+  detail::Fixed f = detail::round_fixed(detail::exact_decimal(x), d, scale);
+  std::string sign = x < 0 ? "-" : "";
+  std::string body = f.int_part + "." + f.frac_part;
+  if (f.int_part.empty()) {
+    std::string with_zero = sign + "0" + body;
+    if (static_cast<int>(with_zero.size()) <= w || d == 0) return right(with_zero, w);
+  }
+  return right(sign + body, w);
+}
+
+// Ew.d (Dw.d) with scale factor k: k <= 0 gives 0.{|k| zeros}{d+k digits}, k > 0 gives k digits
+// before the point and d-k+1 after. The exponent has two digits after its letter, or three
+// digits without the letter beyond 99; Ew.dEe gives e digits after the letter.
+std::string exponent_text(double x, int w, int d, int scale, char letter, int exp_digits) {
+  if (!std::isfinite(x)) return stars(w);
+  if (scale <= -d || scale >= d + 2) return stars(w);
+  int significant = scale > 0 ? d + 1 : d + scale;
+  detail::Decimal v = detail::exact_decimal(x);
+  detail::Decimal r = detail::round_significant(v, significant);
+  int exponent = v.digits.empty() ? 0 : r.point - scale;
+  std::string mantissa;
+  if (scale > 0) {
+    mantissa = r.digits.substr(0, static_cast<std::size_t>(scale)) + "." +
+               r.digits.substr(static_cast<std::size_t>(scale));
+  } else {
+    mantissa = "." + std::string(static_cast<std::size_t>(-scale), '0') + r.digits;
+  }
+  int ae = std::abs(exponent);
+  std::string exp_text;
+  std::string es = std::to_string(ae);
+  if (exp_digits > 0) {
+    if (static_cast<int>(es.size()) > exp_digits) return stars(w);
+    exp_text = std::string(1, letter) + (exponent < 0 ? "-" : "+") +
+               std::string(exp_digits - es.size(), '0') + es;
+  } else if (ae <= 99) {
+    exp_text = std::string(1, letter) + (exponent < 0 ? "-" : "+") + (ae < 10 ? "0" : "") + es;
+  } else if (ae <= 999) {
+    exp_text = std::string(exponent < 0 ? "-" : "+") + es;
+  } else {
+    return stars(w);
+  }
+  std::string sign = x < 0 ? "-" : "";
+  std::string text = sign + mantissa + exp_text;
+  if (scale <= 0 && static_cast<int>(text.size()) < w) text = sign + "0" + mantissa + exp_text;
+  return right(text, w);
+}
+
+// DECISIONS: a value that a fixed field would lose is written in exponent form in the same
+// width, 1PEw.d with d = w - 7 or as many digits as fit; asterisks only when nothing fits.
+std::string stored_fixed_text(double x, int w, int d, int scale, RealPolicy policy) {
+  std::string text = fixed_text(x, w, d, scale);
+  bool lost = text.find('*') != std::string::npos;
+  if (!lost && policy == RealPolicy::Stored && x != 0.0) {
+    double back = 0.0;
+    // The text is read back as a reader of the file would: without the scale factor.
+    lost = !parse_real(text, d, back) || back == 0.0 ||
+           std::fabs(back * std::pow(10.0, -scale) - x) > 0.01 * std::fabs(x);
+  }
+  if (!lost || !std::isfinite(x)) return text;
+  int sign = x < 0 ? 1 : 0;
+  int digits = w - 7;
+  if (digits < 0) digits = w - 6 - sign;
+  if (digits < 0) return stars(w);
+  return exponent_text(x, w, digits, 1, 'E', 0);
+}
+
+class Writer {
+ public:
+  Writer(const std::vector<Value>& items, RealPolicy policy) : items_(items), policy_(policy) {}
+
+  std::string run(const detail::Program& p) {
+    std::size_t pos = 0;
+    for (;;) {
+      if (pos == p.edits.size()) {
+        // Items outlast the format: a new line, and the format again from its reversion point.
+        if (next_ == items_.size() || !p.has_data) break;
+        end_line();
+        pos = p.revert;
+        continue;
+      }
+      const Edit& e = p.edits[pos];
+      if (e.is_data()) {
+        if (next_ == items_.size()) break;
+        put(field(e, items_[next_++]));
+      } else {
+        switch (e.op) {
+          case Op::Skip:
+            pending_ += static_cast<std::size_t>(e.w);
+            break;
+          case Op::Literal:
+            put(e.text);
+            break;
+          case Op::NewLine:
+            end_line();
+            break;
+          case Op::Scale:
+            scale_ = e.w;
+            break;
+          case Op::Colon:
+            if (next_ == items_.size()) return finish();
+            break;
+          default:
+            break;
+        }
+      }
+      ++pos;
+    }
+    return finish();
+  }
+
+ private:
+  // Blanks of X are written only when something follows them on the line, so an X at the end
+  // of a record adds no trailing blanks.
+  void put(const std::string& s) {
+    line_.append(pending_, ' ');
+    pending_ = 0;
+    line_ += s;
+  }
+  void end_line() {
+    out_ += line_;
+    out_ += '\n';
+    line_.clear();
+    pending_ = 0;
+  }
+  std::string finish() {
+    end_line();
+    return std::move(out_);
+  }
+
+  std::string field(const Edit& e, const Value& v) {
+    switch (e.op) {
+      case Op::Integer:
+        if (auto* i = std::get_if<std::int64_t>(&v)) return write_integer(*i, e);
+        if (auto* x = std::get_if<double>(&v)) {
+          if (!std::isfinite(*x) || std::fabs(*x) >= 9.2e18) return stars(e.w);
+          return write_integer(static_cast<std::int64_t>(std::llround(*x)), e);
+        }
+        break;
+      case Op::Fixed:
+      case Op::Exponent:
+        if (auto* x = std::get_if<double>(&v)) return real(e, *x);
+        if (auto* i = std::get_if<std::int64_t>(&v)) return real(e, static_cast<double>(*i));
+        break;
+      case Op::Logical:
+        if (auto* b = std::get_if<bool>(&v)) return right(*b ? "T" : "F", e.w);
+        if (auto* i = std::get_if<std::int64_t>(&v)) return right(*i != 0 ? "T" : "F", e.w);
+        break;
+      case Op::Text:
+        if (auto* s = std::get_if<std::string>(&v)) {
+          if (e.w == 0) return *s;
+          std::size_t w = static_cast<std::size_t>(e.w);
+          // A text longer than the field keeps its first w characters; a shorter one is
+          // right-justified.
+          return s->size() >= w ? s->substr(0, w) : std::string(w - s->size(), ' ') + *s;
+        }
+        break;
+      default:
+        break;
+    }
+    throw FormatError("item of the wrong kind for its edit descriptor");
+  }
+
+  std::string real(const Edit& e, double x) {
+    if (e.op == Op::Fixed) return stored_fixed_text(x, e.w, e.d, scale_, policy_);
+    return exponent_text(x, e.w, e.d, scale_, e.letter, e.e);
+  }
+
+  const std::vector<Value>& items_;
+  RealPolicy policy_;
+  std::size_t next_ = 0;
+  int scale_ = 0;
+  std::size_t pending_ = 0;
+  std::string line_;
+  std::string out_;
+};
+
+}  // namespace
+
+std::string format(std::string_view fmt, const Items& items, RealPolicy policy) {
+  return Writer(items.values(), policy).run(detail::compile(fmt));
+}
+
+}  // namespace rec

@@ -91,6 +91,8 @@ struct ProgramExit {
   int code = 0;
   std::string text;  // what is printed after the terminal is restored
 };
+// The end that Ctrl-Break (Ctrl-C) brings, wherever it is noticed.
+ProgramExit break_exit();
 
 // Cell model contents, shared by the kit and its backends.
 struct Cell {
@@ -118,6 +120,8 @@ class Backend {
   virtual void restore() = 0;
   // True when Ctrl-C was pressed while no key was being read.
   virtual bool break_pending() = 0;
+  // Waits up to timeout_ms for the plain key `code`, discarding other keys; true when it came.
+  virtual bool wait_for(int code, int timeout_ms);
 };
 
 // The kit. One per program run; a program keeps a reference for its whole run.
@@ -138,10 +142,10 @@ class Kit {
   void clrline(int row);
   void clrpart(int row, int col1, int col2);
   void clrrect(int r1, int c1, int r2, int c2);
-  void locate(int row, int col);  // row modulo 25, column modulo 80
+  void locate(int row, int col);       // row modulo 25, column modulo 80
   void prints(std::string_view text);  // wraps at column 79, scrolls the screen below row 24
-  void cursor();  // hide
-  void curson();  // show
+  void cursor();                       // hide
+  void curson();                       // show
   void beep();
 
   // Console output at the cursor, as a program's standard output would appear: "\n" is a line
@@ -209,12 +213,13 @@ class Kit {
   void seterr(int status);
 
   // Ends the program the four ways.
-  [[noreturn]] void stop();                         // exit code 0
-  [[noreturn]] void stop(std::string_view text);   // "Execution terminated : " text, exit code 1
-  [[noreturn]] void ctrl_break();                  // exit code 254
+  [[noreturn]] void stop();                       // exit code 0
+  [[noreturn]] void stop(std::string_view text);  // "Execution terminated : " text, exit code 1
+  [[noreturn]] void ctrl_break();                 // exit code 254
   [[noreturn]] void runtime_error(std::string_view routine, int number);  // exit code 255
 
   // Throws ProgramExit 254 when Ctrl-C was pressed; long computations call it in their loops.
+  // It also shows what the cells hold now and then, so that a running notice is seen.
   void poll_break();
 
   // Makes what the cells hold visible now (the kit presents by itself before it waits).
@@ -251,18 +256,24 @@ class Kit {
     char marker;
   };
 
-  const Window& window(int win) const;
-  Window& window(int win);
+  const Window* find(int win) const;
+  Window* find(int win);
   void inner(const Window& w, int& top, int& left, int& bottom, int& right) const;
   void put(int row, int col, std::uint8_t ch, std::uint8_t attr);
   void scroll_screen();
+  void tty_write(std::string_view text, bool controls);
+  void window_write(Window& w, std::uint8_t ch);
+  void window_newline(Window& w);
+  void scroll_area(int top, int left, int bottom, int right, int n, std::uint8_t attr);
+  void place_cursor(const Window& w);
+  Key read_key();
 
   Backend& backend_;
   Cells cells_{};
   int attr_ = 7;
   int row_ = 0, col_ = 0;
   bool cursor_visible_ = true;
-  int status_ = 0;
+  mutable int status_ = 0;
   Key last_key_{};
   std::map<int, Window> windows_;
   ScreenImage* target_ = nullptr;
@@ -270,12 +281,29 @@ class Kit {
   int next_handle_ = 1;
   std::vector<MenuItem> menu_;
   std::optional<std::filesystem::path> program_dir_;
+  long long last_present_ms_ = 0;
 };
+
+// The text of one row of cells (trailing blanks kept off, code 0 as a blank) and of the whole
+// screen (25 lines, each ending in "\n").
+std::string row_text(const Cells& cells, int row);
+std::string screen_text(const Cells& cells);
 
 // Trims trailing blanks, as the kit does with its text arguments.
 std::string_view trim_right(std::string_view text);
 // CHKINT: a numeric text with "." appended after its last non-blank when it holds none.
 std::string chkint(std::string_view text);
+// SETCHR: a one-character text of the given code, and the two-character form.
+void setchr(std::string& text, int code);
+void setchr(std::string& text, int code1, int code2);
+// CTOA: copies the characters of text into bytes, from byte offset `offset` (cut at the end).
+void ctoa(std::string_view text, std::span<std::uint8_t> bytes, std::size_t offset);
+
+// Code page 437 and Unicode: the character a cell shows (code 0 as a blank), and the way back
+// for typed characters (0 when the character has no code of its own).
+char32_t cp437_to_unicode(std::uint8_t code);
+std::uint8_t unicode_to_cp437(char32_t ch);
+std::string cp437_to_utf8(std::string_view text);
 
 // The program entry every executable calls: chooses the backend (ncurses on a terminal,
 // headless otherwise), runs the program, restores the terminal and reports how it ended.

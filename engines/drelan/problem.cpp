@@ -1,0 +1,199 @@
+#include "engines/drelan/problem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <vector>
+
+#include "records/records.h"
+
+namespace drelan {
+namespace {
+
+constexpr const char* kRowNames[kMaxParams] = {
+    "WELL DISCHARGE",    "HYDRAULIC CONDUCTIVITY", "HYDRAULIC GRADIENT", "POROSITY",
+    "AQUIFER THICKNESS", "CONFINING LAYER K",      "CONFINING LAYER b"};
+constexpr const char* kEmpiricalNames[kMaxParams] = {
+    "WELL DISCHARGE RATE", "HYDRAULIC CONDUCTIVITY", "HYDRAULIC GRADIENT", "POROSITY",
+    "AQUIFER THICKNESS",   "CONFINING BED K",        "CONFINING BED b"};
+
+ReadOutcome from_status(rec::ReadStatus s) {
+  ReadOutcome o;
+  o.kind = s == rec::ReadStatus::End ? ReadOutcome::End : ReadOutcome::Error;
+  return o;
+}
+
+ReadOutcome refused(std::string reason) {
+  return ReadOutcome{ReadOutcome::Refused, std::move(reason)};
+}
+
+// The values a distribution can give, as a closed interval; `ok` is false when it gives none.
+struct Reach {
+  double lo = 0, hi = 0;
+  bool ok = true;
+};
+
+// The normal deviate of the generator never leaves about 8.62 standard deviations.
+constexpr double kNormalReach = 8.62;
+// The unit exponential deviate never exceeds 47 ln 2.
+constexpr double kExpReach = 32.6;
+
+Reach reach_of(const Problem& p, int k) {
+  const double m = p.mean(k), s = std::fabs(p.sdev(k)), l = p.lower(k), u = p.upper(k);
+  switch (p.itype(k)) {
+    case kConstant:
+      return {m, m};
+    case kNormal:
+      return {m - kNormalReach * s, m + kNormalReach * s};
+    case kLognormal:
+      return {std::exp(m - kNormalReach * s), std::exp(m + kNormalReach * s)};
+    case kExponential:
+      return {std::min(0.0, kExpReach * m), std::max(0.0, kExpReach * m)};
+    case kUniform:
+    case kLog10Uniform:
+      return {std::min(l, u), std::max(l, u)};
+    case kEmpirical: {
+      const int id = p.iparid(k);
+      const int n = p.npairs(id);
+      Reach r{p.pval(1, id), p.pval(1, id)};
+      for (int j = 2; j <= n; ++j) {
+        r.lo = std::min<double>(r.lo, p.pval(j, id));
+        r.hi = std::max<double>(r.hi, p.pval(j, id));
+      }
+      return r;
+    }
+    default:
+      return {0, 0, false};
+  }
+}
+
+// True when some value of [lo, hi] passes the range test of parameter identity `id`.
+bool range_holds(int id, double lo, double hi) {
+  switch (id) {
+    case kGradt:
+      return hi >= 0;
+    case kPoros:
+      return hi > 0 && lo < 1;
+    case kQw:
+    case kCondkx:
+    case kThick:
+    case kKprim:
+    case kBprim:
+      return hi > 0;
+    default:
+      return true;
+  }
+}
+
+std::string distribution_refusal(const Problem& p, int k) {
+  const int id = p.iparid(k);
+  const std::string name = id >= 1 && id <= kMaxParams ? empirical_name(id) : "PARAMETER";
+  const int type = p.itype(k);
+  if (type < kConstant || type > kEmpirical) return {};  // keeps the previous draw; never redrawn
+  const double l = p.lower(k), u = p.upper(k);
+  if (!std::isfinite(p.mean(k)) || !std::isfinite(p.sdev(k)) || !std::isfinite(l) ||
+      !std::isfinite(u)) {
+    return name + ": VALUES ARE NOT NUMBERS";
+  }
+  if (type == kLog10Uniform && l < 0 && u < 0) {
+    return name + ": LOG10 UNIFORM BOUNDS MUST BE POSITIVE";
+  }
+  if (type == kEmpirical) {
+    const int n = p.npairs(id);
+    if (!(p.cprob(1, id) < p.cprob(n, id)) || p.cprob(1, id) >= 1 || p.cprob(n, id) <= 0) {
+      return name + ": EMPIRICAL PROBABILITIES LEAVE NO ROOM FOR A DRAW";
+    }
+  }
+  Reach r = reach_of(p, k);
+  const bool bounded = type >= kNormal && type <= kExponential && std::fabs(l - u) >= 1e-8;
+  if (bounded) {
+    if (l > u) return name + ": LOWER BOUND ABOVE UPPER BOUND";
+    r.lo = std::max(r.lo, l);
+    r.hi = std::min(r.hi, u);
+    if (r.lo > r.hi) return name + ": BOUNDS EXCLUDE EVERY VALUE OF THE DISTRIBUTION";
+  }
+  if (!range_holds(id, r.lo, r.hi)) {
+    return name + ": NO VALUE OF THE DISTRIBUTION IS A POSSIBLE VALUE OF THE PARAMETER";
+  }
+  return {};
+}
+
+}  // namespace
+
+const char* row_name(int k) { return kRowNames[k - 1]; }
+const char* empirical_name(int id) { return kEmpiricalNames[id - 1]; }
+
+ReadOutcome tbrinp(std::istream& in, Problem& p) {
+  rec::Reader r(in);
+  rec::ReadStatus s;
+  std::string title;
+  if ((s = r("(A50)", title)) != rec::ReadStatus::Ok) return from_status(s);
+  if ((s = r("(5F10.0,4I5)", p.xmin, p.xmax, p.ymin, p.ymax, p.dlmax, p.iunits, p.nuncp, p.nmcrun,
+             p.iaqtyp)) != rec::ReadStatus::Ok) {
+    return from_status(s);
+  }
+  if ((s = r("(2F10.1,3F10.2)", p.xw, p.yw, p.rw, p.angle, p.maxdd)) != rec::ReadStatus::Ok) {
+    return from_status(s);
+  }
+  if (p.rw <= 0) p.rw = 1.0f;
+  p.angled = p.angle;
+  p.angle = p.angle * 0.0174533f;
+  if ((s = r("(I5,F10.0,I5)", p.iczopt, p.ttime, p.npath)) != rec::ReadStatus::Ok) {
+    return from_status(s);
+  }
+  if ((s = r("(I5)", p.npctl)) != rec::ReadStatus::Ok) return from_status(s);
+  if (p.npctl > kMaxPercentiles) return refused("MORE THAN 5 PERCENTILES");
+  std::span<float> pctl = p.pctl.range(1, std::max(p.npctl, 0));
+  if ((s = r("(5F10.2)", pctl)) != rec::ReadStatus::Ok) return from_status(s);
+  if (p.nuncp > kMaxParams) return refused("MORE THAN 7 UNCERTAIN PARAMETERS");
+  for (int k = 1; k <= p.nuncp; ++k) {
+    if ((s = r("(2I10,4F10.0)", p.iparid(k), p.itype(k), p.mean(k), p.sdev(k), p.lower(k),
+               p.upper(k))) != rec::ReadStatus::Ok) {
+      return from_status(s);
+    }
+    if (p.itype(k) == kLognormal) {
+      const float m = p.mean(k), sd = p.sdev(k);
+      if (!(m > 0)) return refused(std::string(row_name(k)) + ": LOGNORMAL MEAN OF 0 OR BELOW");
+      const float var = std::log(1.0f + sd * sd / (m * m));
+      p.sdev(k) = std::sqrt(var);
+      p.mean(k) = std::log(m) - var / 2.0f;
+    }
+    if (p.itype(k) == kEmpirical) {
+      const int id = p.iparid(k);
+      if (id < 1 || id > kMaxParams) {
+        return refused("EMPIRICAL TABLE FOR A PARAMETER IDENTITY OUTSIDE 1 TO 7");
+      }
+      if ((s = r("(I10)", p.npairs(id))) != rec::ReadStatus::Ok) return from_status(s);
+      const int n = p.npairs(id);
+      if (n < 2 || n > kMaxPairs) {
+        return refused(std::string(empirical_name(id)) +
+                       ": AN EMPIRICAL TABLE NEEDS 2 TO 50 PAIRS");
+      }
+      std::vector<rec::Target> pairs;
+      for (int j = 1; j <= n; ++j) {
+        pairs.emplace_back(&p.pval(j, id));
+        pairs.emplace_back(&p.cprob(j, id));
+      }
+      if ((s = r.read("(2F10.0)", pairs)) != rec::ReadStatus::Ok) return from_status(s);
+    }
+  }
+  return {};
+}
+
+std::string refusal(const Problem& p) {
+  if (p.nmcrun > kMaxRuns) return "MORE THAN 1000 MONTE CARLO RUNS";
+  if (p.iaqtyp != 0 && p.iaqtyp != 1) return "AQUIFER TYPE MUST BE 0 (CONFINED) OR 1 (LEAKY)";
+  if (p.npath > kMaxPaths) return "MORE THAN 100 PATHLINES";
+  const int needed = p.iaqtyp == 1 ? kBprim : kThick;
+  for (int id = 1; id <= needed; ++id) {
+    bool listed = false;
+    for (int k = 1; k <= p.nuncp; ++k) listed = listed || p.iparid(k) == id;
+    if (!listed) return std::string(empirical_name(id)) + ": NOT GIVEN IN THE PROBLEM";
+  }
+  for (int k = 1; k <= p.nuncp; ++k) {
+    if (std::string why = distribution_refusal(p, k); !why.empty()) return why;
+  }
+  return {};
+}
+
+}  // namespace drelan

@@ -1,0 +1,80 @@
+// The Monte Carlo problem of DRELAN.SAV: study area, run settings, the one pumping well, the
+// percentiles and the uncertain parameters with their distributions, as the reader leaves them
+// (well radius defaulted, angle in radians, lognormal statistics in log space).
+#pragma once
+
+#include <istream>
+#include <string>
+
+#include "records/table.h"
+
+namespace drelan {
+
+inline constexpr int kMaxParams = 7;       // parameter records, and parameter identities 1..7
+inline constexpr int kMaxPairs = 50;       // pairs of one empirical table
+inline constexpr int kMaxPercentiles = 5;  // percentile zones
+inline constexpr int kMaxRuns = 1000;      // Monte Carlo runs (columns of the radius table)
+inline constexpr int kMaxPaths = 100;      // pathlines per zone as stored
+
+// Parameter identities.
+enum ParamId : int {
+  kQw = 1,
+  kCondkx = 2,
+  kGradt = 3,
+  kPoros = 4,
+  kThick = 5,
+  kKprim = 6,
+  kBprim = 7,
+};
+
+// Distribution types.
+enum DistType : int {
+  kConstant = 0,
+  kNormal = 1,
+  kLognormal = 2,
+  kExponential = 3,
+  kUniform = 4,
+  kLog10Uniform = 5,
+  kEmpirical = 6,
+};
+
+struct Problem {
+  float xmin = 0, xmax = 0, ymin = 0, ymax = 0, dlmax = 0;
+  int iunits = 0, nuncp = 0, nmcrun = 0, iaqtyp = 0;
+  float xw = 0, yw = 0, rw = 0;
+  float angle = 0;   // radians
+  float angled = 0;  // degrees, as read
+  float maxdd = 0;
+  int iczopt = 0;
+  float ttime = 0;
+  int npath = 0;
+  int npctl = 0;
+  rec::Table<float, kMaxPercentiles> pctl;
+
+  // By record position k.
+  rec::Table<int, kMaxParams> iparid, itype;
+  rec::Table<float, kMaxParams> mean, sdev, lower, upper;
+  // By parameter identity.
+  rec::Table<int, kMaxParams> npairs;
+  rec::Table2<float, kMaxPairs, kMaxParams> pval, cprob;
+};
+
+struct ReadOutcome {
+  enum Kind { Ok, Error, End, Refused } kind = Ok;
+  std::string reason;  // for Refused: what the file holds that cannot be run
+};
+
+// TBRINP: reads the problem file record by record. A read error or an early end stops the
+// reading at once; so does a count beyond its table, or a lognormal mean that has no logarithm.
+ReadOutcome tbrinp(std::istream& in, Problem& p);
+
+// Checks a problem that was read whole for data the runs could not use: missing parameters,
+// a leaky aquifer without its confining layer, zone settings out of range, and distributions
+// that can never give a value their parameter accepts. Empty when the problem can be run.
+std::string refusal(const Problem& p);
+
+// Parameter names by position (the report rows) and by identity (the empirical tables).
+const char* row_name(int k);
+const char* empirical_name(int id);
+
+}  // namespace drelan

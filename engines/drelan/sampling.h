@@ -1,0 +1,64 @@
+// Drawing and screening one parameter set per Monte Carlo run, with the three listing files
+// that record the accepted sets and the rejected draws.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "engines/drelan/generator.h"
+#include "engines/drelan/problem.h"
+
+namespace drelan {
+
+// The accepted set of the current run. A parameter the problem does not list keeps its value.
+struct ParameterSet {
+  float qw = 0, condkx = 0, gradt = 0, poros = 0, thick = 0, kprim = 0, bprim = 0;
+  float transm = 0;  // THICK * CONDKX
+  float u = 0;       // TRANSM * GRADT, the ambient Darcy flux per unit width
+};
+
+// Ends the program with a text (after the reports have been written).
+struct StopRun {
+  std::string text;
+};
+
+struct Listings {
+  std::ostream* ranbnd = nullptr;  // draws rejected by the bounds test
+  std::ostream* captur = nullptr;  // accepted sets
+  std::ostream* dd = nullptr;      // sets rejected by the drawdown screen
+  std::ostream* report = nullptr;  // the run report, for the texts written before a stop
+};
+
+// Redraws allowed for one value, and for one run's set at the drawdown screen, before the run
+// stops: a value or set that has failed this often can in practice never pass.
+inline constexpr long kMaxRedraws = 100000;
+
+class Sampler {
+ public:
+  Sampler(const Problem& problem, Generator& gen, Listings files)
+      : p_(problem), gen_(gen), files_(files) {}
+
+  // RANGEN: draws run `iter`'s set until it passes every screen, writes the listings.
+  // Throws StopRun when the data cannot give a set.
+  void rangen(int iter, ParameterSet& set);
+
+  // The single samplers, exposed for their own checks.
+  float uniform(float xl, float xu);
+  float log10u(float xl, float xu);
+  float empcal(int id);
+
+ private:
+  float draw(int k);                      // one value of record k by its distribution
+  bool chkbnd(int k, int iter, float x);  // true when the bounds reject x
+  [[noreturn]] void stop(const std::string& text);
+
+  const Problem& p_;
+  Generator& gen_;
+  Listings files_;
+  float v_ = 0;  // the last value drawn, kept by a record of unknown type
+};
+
+// The value of identity `id` in the set, and whether it lies in the identity's range.
+bool store_by_identity(ParameterSet& set, int id, float v);
+
+}  // namespace drelan

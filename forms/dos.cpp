@@ -25,8 +25,10 @@ void Forms::dos_shell() {
   kit.beep();
   kit.locate(2, 5);
   kit.prints("DOS Shell: type EXIT to return to ZORP code");
-  // The interpreter's own output starts below the notice.
+  // The notice is on the terminal before the interpreter takes it over; its own output starts
+  // below the notice.
   kit.locate(4, 0);
+  kit.present();
   kit.run_shell();
   kit.setattr(31);
   saved.restore();

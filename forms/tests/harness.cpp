@@ -41,6 +41,16 @@ int entry(kit::Kit& k) {
 }
 }  // namespace
 
+std::string Shot::at(int r, int c, int len) const {
+  std::string s;
+  for (int i = c; i < c + len && i < kit::kCols; ++i) {
+    const auto ch =
+        static_cast<char>(cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)].ch);
+    s += ch == '\0' ? ' ' : ch;
+  }
+  return s;
+}
+
 Shot Recorder::now() const {
   Shot s{screen_text(), cells(), 0, 0, cursor_visible()};
   cursor(s.row, s.col);
@@ -57,14 +67,7 @@ void Recorder::suspend() {
   HeadlessBackend::suspend();
 }
 
-std::string Recorder::text_at(int row, int col, int len) const {
-  std::string s;
-  for (int c = col; c < col + len; ++c) {
-    const char ch = char_at(row, c);
-    s += ch == '\0' ? ' ' : ch;
-  }
-  return s;
-}
+std::string Recorder::text_at(int row, int col, int len) const { return now().at(row, col, len); }
 
 void Recorder::keys(std::initializer_list<kit::Key> list) {
   for (const kit::Key& k : list) push(k);

@@ -17,6 +17,8 @@ struct Shot {
   kit::Cells cells;
   int row = 0, col = 0;
   bool cursor_visible = true;
+  // `len` characters of a row from `col` (code 0 as a blank).
+  std::string at(int row, int col, int len) const;
 };
 
 class Recorder : public kit::HeadlessBackend {

@@ -1,0 +1,99 @@
+// Heads on the grid: the uniform gradient plus the Thiem term of each well, the reference node at
+// the reference head, the floor near a well, and no logarithm of zero.
+#include "engines/fenqal/heads.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "engines/fenqal/problem_reader.h"
+#include "engines/fenqal/tests/sav_builder.h"
+
+namespace fenqal {
+namespace {
+
+using test::Sav;
+using test::SavWell;
+
+Problem read(const Sav& s) {
+  std::istringstream in(s.text());
+  Problem p;
+  EXPECT_EQ(read_problem(in, p), rec::ReadStatus::Ok);
+  return p;
+}
+
+Sav thiem() {
+  Sav s;
+  s.ihcalc = 1;
+  s.gradt = 0.001f;
+  s.pumping = {SavWell{.q = 1000, .rw = 0.5f}};
+  s.xref = s.yref = 450;
+  s.href = 100;
+  return s;
+}
+
+TEST(Heads, UniformGradientPlusThiemWithTheReferenceNodeAtItsHead) {
+  const Problem p = read(thiem());
+  const HeadField h(p);
+  // h = HREF - i (x - XREF) + Q / (2 pi T) ln(r / r_ref)
+  const struct {
+    float x, y, head;
+  } nodes[] = {{-450, -450, 100.900f}, {450, 450, 100.000f}, {450, -450, 100.000f},
+               {50, 50, 96.903f},      {50, -50, 96.903f},   {-50, 50, 97.003f},
+               {50, 150, 98.184f},     {250, -50, 98.744f},  {-450, -50, 100.358f}};
+  for (const auto& n : nodes) EXPECT_NEAR(h.head(n.x, n.y), n.head, 6e-4) << n.x << "," << n.y;
+
+  // An injection well raises the heads by as much as the pumping well lowers them.
+  Sav inj = thiem();
+  inj.injection = inj.pumping;
+  inj.pumping.clear();
+  const Problem q = read(inj);
+  const HeadField g(q);
+  const float regional = 100.0f - 0.001f * (50 - 450);
+  EXPECT_NEAR(g.head(50, 50) - regional, -(h.head(50, 50) - regional), 1e-3);
+}
+
+TEST(Heads, DoubletIsAntisymmetricAndTheWellNodesUseTheRadiusFloor) {
+  Sav s;
+  s.ihcalc = 1;
+  s.injection = {SavWell{.x = -100, .q = 1000, .rw = 0.5f}};
+  s.pumping = {SavWell{.x = 100, .q = 1000, .rw = 0.5f}};
+  s.yref = 500;
+  s.href = 50;
+  const Problem p = read(s);
+  const HeadField h(p);
+  for (float y : {-500.0f, 0.0f, 200.0f}) {
+    EXPECT_NEAR(h.head(0, y), 50.0, 1e-3);
+    for (float x : {100.0f, 300.0f, 500.0f}) EXPECT_NEAR(h.head(x, y) + h.head(-x, y), 100, 1e-3);
+  }
+  EXPECT_NEAR(h.head(-300, 200), 50.729, 1e-3);
+  EXPECT_NEAR(h.head(300, 200), 49.271, 1e-3);
+  // On the wells the squared distance is raised to the radius itself.
+  EXPECT_NEAR(h.head(-100, 0), 58.984, 1e-3);
+  EXPECT_NEAR(h.head(100, 0), 41.016, 1e-3);
+}
+
+TEST(Heads, StartPointsAndWellsWithoutRateAddNothingEvenAtTheReferencePoint) {
+  Sav s = thiem();
+  const Problem base = read(s);
+  const float plain = HeadField(base).head(-250, 50);
+  // A forward start point and a zero-rate well, both on the reference point.
+  s.forward = {SavWell{.x = 450, .y = 450}};
+  s.injection = {SavWell{.x = 450, .y = 450, .q = 0}};
+  const Problem p = read(s);
+  const HeadField h(p);
+  EXPECT_TRUE(std::isfinite(h.constant()));
+  EXPECT_FLOAT_EQ(h.head(-250, 50), plain);
+
+  // A reference point on a real well's centre takes the well's floor, not the logarithm of 0.
+  s = thiem();
+  s.xref = s.yref = 0;
+  const Problem centred = read(s);
+  const HeadField at_well(centred);
+  EXPECT_TRUE(std::isfinite(at_well.constant()));
+  EXPECT_NEAR(at_well.head(0, 0), 100.0, 1e-3);
+}
+
+}  // namespace
+}  // namespace fenqal

@@ -1,0 +1,272 @@
+// Backward pathlines from a circle round the well, and the outline of a time-related zone.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engines/tubra/capture.h"
+#include "engines/tubra/output.h"
+#include "engines/tubra/step_clip.h"
+
+namespace tubra {
+
+namespace {
+
+// Direction of the point (sx, sy) seen from the well at (dist, 0), in [0, 2 pi).
+real direction_from_well(real dist, real sx, real sy) {
+  real phi = std::atan2(sy, sx - dist);
+  if (phi < 0) phi += kTwoPi;
+  return phi;
+}
+
+// Start angles of mode 0: evenly spread, the stagnation directions and their neighbours set in,
+// then wide gaps filled with two more angles each.
+void start_angles(Well& w, Zone& z) {
+  const int npath = w.npath;
+  for (int i = 1; i <= npath; ++i) z.theta(i) = kTwoPi * static_cast<real>(i - 1) / npath;
+  real phi[2] = {0, 0};
+  for (int k = 1; k <= z.nstag; ++k) {
+    const real sx = z.xstg(k), sy = z.ystg(k);
+    const real r = std::hypot(sx - w.dist, sy);
+    phi[k - 1] = direction_from_well(w.dist, sx, sy);
+    z.istg(k) = 0;
+    z.rstg(k) = r;
+    // Two pathlines leave no room for a stagnation direction between neighbours.
+    if (npath == 2) continue;
+    int j = 1;
+    for (int i = 2; i <= npath; ++i) {
+      if (std::fabs(z.theta(i) - phi[k - 1]) < std::fabs(z.theta(j) - phi[k - 1])) j = i;
+    }
+    if (j == 1) j = 2;
+    if (j == npath) j = npath - 1;
+    z.theta(j) = phi[k - 1];
+    z.theta(j - 1) = phi[k - 1] - 0.01f * kPi;
+    z.theta(j + 1) = phi[k - 1] + 0.01f * kPi;
+    z.istg(k) = j;
+  }
+
+  std::vector<real> list;
+  list.push_back(z.theta(1));
+  const real gap = 1.001f * kTwoPi / npath;
+  for (int i = 2; i <= npath; ++i) {
+    const real g = z.theta(i) - z.theta(i - 1);
+    if (g > gap) {
+      list.push_back(z.theta(i - 1) + 0.333f * g);
+      list.push_back(z.theta(i - 1) + 0.666f * g);
+    }
+    list.push_back(z.theta(i));
+  }
+  for (int k = 1; k <= z.nstag; ++k) {
+    // No angle left on the direction (two points whose neighbours collide): no refinement.
+    z.istg(k) = 0;
+    if (npath == 2) continue;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (std::fabs(list[i] - phi[k - 1]) < 1e-3f) z.istg(k) = static_cast<int>(i) + 1;
+    }
+  }
+  for (std::size_t i = 0; i < list.size(); ++i) z.theta(static_cast<int>(i) + 1) = list[i];
+  w.npath = static_cast<int>(list.size());
+}
+
+}  // namespace
+
+void bktrak(Tracer& t, Well& w, Zone& z, real xscale, int maxpts, int mode) {
+  const real tt0 = w.ttime;
+  if (mode == 0) {
+    z.tdfac = kTwoPi * (w.u / w.thick) * (w.u / w.thick) * w.thick / (w.qw * w.poros);
+    z.tdim = z.tdfac * w.ttime;
+    z.nstag = 0;
+    z.nadj = 0;
+    if (w.u > 1e-5f) {
+      if (closed_form_applies(w)) {
+        closed_form_stagnation(w, xscale, z);
+      } else {
+        stagpt(t, w, z);
+      }
+    }
+    start_angles(w, z);
+  }
+
+  const real xlim = t.clip_x ? *t.clip_x : (w.dist > 1e-3f ? 0.0f : z.local.xmin);
+  bool not_located = false;  // mode 1: the last line was stopped by the study-area limits
+  Line& trk = z.trk;
+  for (int l = 1; l <= w.npath; ++l) {
+    real theta = 0;
+    int iflg = 0;
+    if (mode == 0) {
+      theta = z.theta(l);
+      w.ttime = tt0;
+      for (int k = 1; k <= z.nstag; ++k) {
+        if (z.istg(k) < 1) continue;
+        if (l == z.istg(k) - 1 || l == z.istg(k) + 1) iflg = 1;
+        if (l == z.istg(k) - 2 || l == z.istg(k) + 2) iflg = 2;
+      }
+      if (z.tdim > kTwoPi) {
+        if (iflg == 1) w.ttime = kTwoPi / z.tdfac;
+        if (iflg == 2) w.ttime = (z.tdim + kTwoPi) / (2.0f * z.tdfac);
+      }
+    } else if (mode == 1) {
+      theta = w.flowan + kPi;
+      if (theta > kTwoPi) theta -= kTwoPi;
+    } else {
+      theta = z.thstr;
+    }
+
+    real elapsed = 0;
+    real x = w.dist + t.start_radius * std::cos(theta);
+    real y = t.start_radius * std::sin(theta);
+    trk.x(1) = x;
+    trk.y(1) = y;
+    real dl = w.dlmax;
+    int np = 1;
+    bool out = false, at_limit = false;
+    for (int i = 2; i <= maxpts; ++i) {
+      if (t.kit) t.kit->poll_break();
+      if (i >= maxpts) iwarn(t, l, maxpts, 2);
+      real vx, vy;
+      velocity(t, w, x, y, vx, vy);
+      const real speed = std::sqrt(vx * vx + vy * vy);
+      if (!(speed > 0) || !std::isfinite(speed)) break;
+      const int dir = -1;
+      real dt = dl / speed;
+      real dx = dir * vx * dt;
+      real dy = dir * vy * dt;
+      real xn = x + dx, yn = y + dy;
+      check(t, w, dt, dl, x, y, xn, yn, dx, dy, dir);
+      dl = std::fmin(w.dlmax, 2.0f * dl);
+
+      const real xp = x, yp = y;
+      const Step step{xp, yp, xn, yn, dir * vx, dir * vy, dt};
+      x = xn;
+      y = yn;
+      ++np;
+      if (clip_to_limits(step, z.local, x, y, dt)) out = at_limit = true;
+      if (x <= xlim) {
+        clip_x_to(step, xlim, x, y, dt);
+        out = true;
+      }
+      for (int k = 1; k <= z.nstag; ++k) {
+        if (std::hypot(z.xstg(k) - x, z.ystg(k) - y) <= t.stag_stop) out = true;
+      }
+      if (w.iczopt > 0) {
+        elapsed += dt;
+        if (elapsed >= w.ttime) {
+          // The line ends exactly at the travel time, wherever the step was clipped.
+          out = true;
+          at_limit = false;
+          elapsed -= dt;
+          x = xp + dir * vx * (w.ttime - elapsed);
+          y = yp + dir * vy * (w.ttime - elapsed);
+        }
+      }
+      trk.x(np) = x;
+      trk.y(np) = y;
+      if (out) break;
+    }
+    trk.n = np;
+    not_located = at_limit;
+
+    if (mode == 1) continue;
+    if (t.to_user) xytran(w.xw, w.yw, w.dist, w.orient, np, trk);
+    if (mode == 0) {
+      z.xend(l) = trk.x(np);
+      z.yend(l) = trk.y(np);
+      report_count(t, "STREAMLINE NUMBER ", l);
+      report_count(t, "NUMBER OF POINTS = ", np);
+    } else {
+      report_text(t, "STREAM CONTRIBUTION ZONE BOUNDARY STREAMLINE");
+      report_count(t, "NUMBER OF POINTS = ", np);
+    }
+    plot_curve(t, first(trk.x, np), first(trk.y, np));
+    report_points(t, first(trk.x, np), first(trk.y, np));
+    if (mode == 0 && iflg == 1 && z.nadj < kAdjLines) {
+      ++z.nadj;
+      z.adj(z.nadj) = trk;
+    }
+  }
+
+  if (mode == 1) {
+    // A line stopped by the study-area limits locates no terminal point.
+    if (!not_located) {
+      real xu = trk.x(trk.n), yu = trk.y(trk.n);
+      if (t.to_user) xytran(w.xw, w.yw, w.dist, w.orient, xu, yu, xu, yu);
+      z.xtmsla = xu;
+      z.ytmsla = yu;
+    }
+    return;
+  }
+  if (mode == 0) w.ttime = tt0;
+  if (mode == 0 && w.iczopt == 2) {
+    z.xend(w.npath + 1) = z.xend(1);
+    z.yend(w.npath + 1) = z.yend(1);
+    z.nout = w.npath + 1;
+    if (w.iplot == 1 || t.always_refine) {
+      const real wx = t.to_user ? w.xw : w.dist;
+      const real wy = t.to_user ? w.yw : 0.0f;
+      czintp(z, z.nout, z.nstag, wx, wy);
+    }
+    if (w.iplot == 1) {
+      report_text(t, " TIME-RELATED CAPTURE ZONE");
+      report_count(t, " NUMBER OF POINTS = ", z.nout);
+      plot_curve(t, z.xend.range(1, z.nout), z.yend.range(1, z.nout));
+      report_points(t, z.xend.range(1, z.nout), z.yend.range(1, z.nout));
+    }
+  }
+}
+
+void czintp(Zone& z, int& nout, int nstag, real wx, real wy) {
+  if (nstag <= 0) return;
+  std::vector<real> nx, ny;
+  int next_adj = 1;
+  auto append = [&](real x, real y) {
+    nx.push_back(x);
+    ny.push_back(y);
+  };
+  // First index in 2..last at distance >= rlim from the well, else last.
+  auto reach = [&](Line& a, int last, real rlim) {
+    for (int j = 2; j <= last; ++j) {
+      if (std::hypot(a.x(j) - wx, a.y(j) - wy) >= rlim) return j;
+    }
+    return last;
+  };
+  for (int i = 1; i <= nout; ++i) {
+    bool at_stag = false;
+    for (int k = 1; k <= nstag; ++k) {
+      if (z.istg(k) >= 1 && z.istg(k) == i) at_stag = true;
+    }
+    if (!at_stag || next_adj + 1 > z.nadj) {
+      append(z.xend(i), z.yend(i));
+      continue;
+    }
+    // Pathline i stopped at a stagnation point: take the shape from its two neighbours.
+    const real ex = z.xend(i), ey = z.yend(i);
+    const real rlim = 1.05f * std::hypot(ex - wx, ey - wy);
+    Line& a = z.adj(next_adj);
+    Line& b = z.adj(next_adj + 1);
+    next_adj += 2;
+
+    int last = std::max(1, a.n - 1);
+    int j = reach(a, last, rlim);
+    int m = last - j + 1;
+    int step = std::max(1, m / 10);
+    int count = (m + step - 1) / step;
+    for (int s = 0; s < count; ++s) append(a.x(last - s * step), a.y(last - s * step));
+    if (j < last) append(a.x(j), a.y(j));
+
+    append(ex, ey);
+
+    last = std::max(1, b.n - 1);
+    j = reach(b, last, rlim);
+    m = last - j + 1;
+    step = std::max(1, m / 10);
+    count = (m + step - 1) / step;
+    if (j < last) append(b.x(j), b.y(j));
+    for (int s = 0; s < count; ++s) append(b.x(j + s * step), b.y(j + s * step));
+  }
+  nout = static_cast<int>(nx.size());
+  for (int i = 1; i <= nout; ++i) {
+    z.xend(i) = nx[i - 1];
+    z.yend(i) = ny[i - 1];
+  }
+}
+
+}  // namespace tubra

@@ -1,0 +1,77 @@
+// The screens the engines share: missing problem file, read errors, the running notice, and the
+// zero-gradient message of a steady-state or hybrid zone.
+#include "engines/tubra/capture.h"
+
+namespace tubra {
+
+void missing_file_screen(kit::Kit& kit, const std::string& file_name) {
+  kit.clr();
+  kit.locate(7, 19);
+  kit.prints("ERROR!! - INPUT FILE " + file_name + " DOES NOT EXIST");
+  kit.locate(8, 19);
+  kit.prints("      OR IS EMPTY!  YOU MUST LOAD A PREVIOUS");
+  kit.locate(9, 19);
+  kit.prints("      PROBLEM OR ENTER A NEW PROBLEM TO CONTINUE");
+  kit.locate(11, 19);
+  kit.prints("      ... press any key to continue");
+  kit.anykey();
+}
+
+void error_screen(kit::Kit& kit, const std::string& routine) {
+  kit.clr();
+  kit.cursor();
+  kit.setattr(12);
+  kit.locate(5, 10);
+  kit.prints("ERROR DURING READ IN SUBROUTINE " + routine + " !!");
+  kit.locate(6, 10);
+  kit.prints("Closely check all model options and input parameters.If you");
+  kit.locate(7, 10);
+  kit.prints("loaded a previous problem, was an appropriate input file specified?");
+  kit.locate(9, 10);
+  kit.prints("press any key to continue...");
+  kit.anykey();
+  kit.setattr(7);
+  kit.curson();
+}
+
+void filend_screen(kit::Kit& kit, const std::string& routine) {
+  kit.clr();
+  kit.cursor();
+  kit.setattr(12);
+  kit.locate(5, 10);
+  kit.prints("UNEXPECTED END OF FILE ENCOUNTERED IN SUBROUTINE " + routine + " !!");
+  kit.locate(6, 10);
+  kit.prints("Closely check all model options and input parameters.");
+  kit.locate(8, 10);
+  kit.prints("press any key to continue...");
+  kit.anykey();
+  kit.setattr(7);
+  kit.curson();
+}
+
+void running_notice(kit::Kit& kit, const std::string& program) {
+  kit.cursor();
+  kit.clr();
+  kit.setattr(159);
+  kit.locate(7, 29);
+  kit.prints("*** " + program + " RUNNING ***");
+}
+
+void zero_gradient_screen(kit::Kit& kit) {
+  kit.beep();
+  kit.setattr(7);
+  kit.clr();
+  kit.setattr(12);
+  kit.locate(7, 10);
+  kit.prints("EXECUTION OF TUBRA STOPPED!");
+  kit.locate(9, 10);
+  kit.prints("CAN NOT HAVE STEADY-STATE OR HYBRID CAPTURE ZONE");
+  kit.locate(10, 10);
+  kit.prints("WITH ZERO HYDRAULIC GRADIENT.");
+  kit.locate(12, 10);
+  kit.prints("press any key to continue...");
+  kit.anykey();
+  kit.setattr(7);
+}
+
+}  // namespace tubra

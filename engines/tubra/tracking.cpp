@@ -1,0 +1,166 @@
+// Fixed-step tracking: the midpoint correction of one step, dividing streamlines and the
+// point-limit warning.
+#include <cmath>
+
+#include "engines/tubra/capture.h"
+#include "engines/tubra/step_clip.h"
+#include "records/records.h"
+
+namespace tubra {
+
+namespace {
+constexpr real kCheckTolerance = 0.05f;
+constexpr int kCheckHalvings = 20;
+}  // namespace
+
+void check(Tracer& t, const Well& w, real& dt, real& dl, real x, real y, real& xn, real& yn,
+           real& dx, real& dy, int dir) {
+  for (int iter = 1; iter <= kCheckHalvings; ++iter) {
+    const real xm = (x + xn) / 2.0f;
+    const real ym = (y + yn) / 2.0f;
+    real vxm, vym;
+    velocity(t, w, xm, ym, vxm, vym);
+    const real dxc = dt * vxm * dir;
+    const real dyc = dt * vym * dir;
+    const real err =
+        std::sqrt((dxc - dx) * (dxc - dx) + (dyc - dy) * (dyc - dy) + 1.0e-20f) / w.dlmax;
+    if (err <= kCheckTolerance) {
+      xn = x + dxc;
+      yn = y + dyc;
+      return;
+    }
+    dl /= 2.0f;
+    dt /= 2.0f;
+    dx /= 2.0f;
+    dy /= 2.0f;
+    xn = xm;
+    yn = ym;
+  }
+  if (t.check_on_screen && t.kit) {
+    t.kit->console(rec::fmt(
+        "(' MAXIMUM ITERATIONS REACHED IN CHECK: DECREASE STEP SIZE AND CLOSELY',/' CHECK INPUT "
+        "DATA FOR ERRONEOUS VALUES'//,' press any key...')"));
+  }
+  if (t.report) {
+    *t.report << rec::fmt(
+        "(' MAXIMUM ITERATIONS REACHED IN CHECK: DECREASE STEP SIZE AND CLOSELY',/' CHECK INPUT "
+        "DATA FOR ERRONEOUS VALUES'/)");
+  }
+  if (t.check_on_screen && t.kit) t.kit->anykey();
+}
+
+void aktrak(Tracer& t, const Well& w, Zone& z, int nline, int maxpts, int dir, real x0, real y0) {
+  Line& line = z.div(nline);
+  bool out = false;
+  real x = x0, y = y0;
+  line.x(1) = x;
+  line.y(1) = y;
+  real dl = w.dlmax;
+  int np = 1;
+  for (int i = 2; i <= maxpts; ++i) {
+    if (t.kit) t.kit->poll_break();
+    if (i >= maxpts) iwarn(t, nline, maxpts, 1);
+    real vx, vy;
+    velocity(t, w, x, y, vx, vy);
+    const real speed = std::sqrt(vx * vx + vy * vy);
+    // A point of zero or undefined velocity (a stagnation point, the well itself) has no step.
+    if (!(speed > 0) || !std::isfinite(speed)) break;
+    real dt = dl / speed;
+    real dx = dir * vx * dt;
+    real dy = dir * vy * dt;
+    real xn = x + dx, yn = y + dy;
+    check(t, w, dt, dl, x, y, xn, yn, dx, dy, dir);
+    dl = std::fmin(w.dlmax, 2.0f * dl);
+
+    const real xp = x, yp = y;
+    const Step step{xp, yp, xn, yn, dir * vx, dir * vy, dt};
+    x = xn;
+    y = yn;
+    ++np;
+    if (clip_to_limits(step, z.local, x, y, dt)) out = true;
+    if (w.dist > 1e-5f && x <= 0) {
+      clip_x_to(step, 0.0f, x, y, dt);
+      if (z.nbnd < kBoundPts) {
+        ++z.nbnd;
+        z.xbnd(z.nbnd) = 0;
+        z.ybnd(z.nbnd) = y;
+      }
+      out = true;
+      if (w.ibtype == 1) z.strhit = 1;
+    }
+    line.x(np) = x;
+    line.y(np) = y;
+
+    // Arrival at the well: the well becomes the last point (in place of the last one when the
+    // line is full).
+    if (std::hypot(x - w.dist, y) < dl) {
+      if (np < maxpts) ++np;
+      line.x(np) = w.dist;
+      line.y(np) = 0;
+      out = true;
+    }
+
+    if (dir == -1 && w.iczopt == 1 && np >= 2) {
+      const real x1 = line.x(np - 1) - w.dist, y1 = line.y(np - 1);
+      const real r1 = std::hypot(x1, y1);
+      const real r2 = std::hypot(line.x(np) - w.dist, line.y(np));
+      const real rt = z.rtmsla;
+      if (r1 > rt && r2 > rt) {
+        out = true;
+      } else if ((rt - r1) * (rt - r2) <= 0) {
+        // The step crossed the capping circle: where the step's line meets it.
+        const double norm = std::sqrt(static_cast<double>(vx) * vx + static_cast<double>(vy) * vy);
+        const double ex = dir * vx / norm, ey = dir * vy / norm;
+        const double b = x1 * ex + y1 * ey;
+        const double c = static_cast<double>(r1) * r1 - static_cast<double>(rt) * rt;
+        double disc = b * b - c;
+        if (disc >= 0) {
+          if (disc < 1.0e-20) disc = 1.0e-20;
+          const double tt = -b + std::sqrt(disc);
+          if (tt > 0) {
+            out = true;
+            if (z.ncap < kCapPts) {
+              ++z.ncap;
+              z.xcap(z.ncap) = static_cast<real>(x1 + tt * ex + w.dist);
+              z.ycap(z.ncap) = static_cast<real>(y1 + tt * ey);
+            }
+          }
+        }
+      }
+    }
+    if (out) break;
+  }
+  line.n = np;
+}
+
+void iwarn(Tracer& t, int nline, int maxpts, int caller) {
+  kit::Kit& kit = *t.kit;
+  kit.setattr(12);
+  kit.clr();
+  kit.beep();
+  kit.locate(6, 6);
+  kit.prints("** WARNING **");
+  kit.locate(7, 6);
+  const char* where = caller == 1 ? "IN AKTRAK." : "IN BKTRAK.";
+  kit.console(rec::fmt(std::string("(6X,'MAXIMUM NUMBER OF ALLOWABLE POINTS (',I4,') EXCEEDED FOR "
+                                   "PATHLINE NO.',I3,/,6X,'") +
+                           where +
+                           "  THE CORRESPONDING CAPTURE ZONE WILL BE TRUNCATED "
+                           "PREMATURELY.',/,6X,'INCREASE SPATIAL STEP SIZE TO AVOID THIS "
+                           "PROBLEM.')",
+                       maxpts, nline));
+  kit.locate(12, 6);
+  kit.prints("<Esc=abort " + t.program + " run, any other key to continue execution>");
+  kit.setattr(7);
+  int ch = 0, klass = 0;
+  kit.getch(ch, klass);
+  if (klass == kit::kClassEsc) {
+    kit.spinexit();
+    if (t.on_abort) t.on_abort();
+    kit.stop();
+  }
+  kit.clr();
+  running_notice(kit, t.program);
+}
+
+}  // namespace tubra

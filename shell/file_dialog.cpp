@@ -88,7 +88,7 @@ int fcopy(kit::Kit& kit, std::string_view source, std::string_view target) {
     status = kit.iserror();
   }
   if (status == kit::kOk) return status;
-  kit.beep();
+  if (status != kit::kInvalidDrive) kit.beep();
   kit.locate(14, 9);
   if (status == kit::kNoMemory) {
     kit.prints("Insufficient memory available for copy buffer; could not copy files!");

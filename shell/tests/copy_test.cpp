@@ -226,14 +226,17 @@ TEST_F(CopyTest, EscInTheFieldDropsTheAction) {
 }
 
 TEST_F(CopyTest, TextFieldEditingKeys) {
-  // Backspace in the first column does nothing; Del empties the field; Left moves back;
-  // a 41st character overwrites the last column.
+  // Backspace in the first column does nothing; Del empties the field; Left moves back; keys
+  // that are no printable ASCII character stay out of the name; a 41st character overwrites
+  // the last column.
   choose(2);
   keys("s");
   key(kit::keys::kBackspace);
   keys("wrong");
   key(kit::keys::kDel);
   keys("b.sx");
+  key(kit::Key{0x85, true});   // an extended key of no use here
+  key(kit::Key{0x82, false});  // a character beyond ASCII
   key(kit::keys::kBackspace);
   keys("bv");
   key(kit::keys::kLeft);

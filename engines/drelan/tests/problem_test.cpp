@@ -1,0 +1,147 @@
+// Reading DRELAN.SAV as the editor writes it, and the refusal of data the runs cannot use.
+#include "engines/drelan/problem.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "engines/drelan/tests/fixtures.h"
+
+namespace {
+
+using drelan_test::Param;
+using drelan_test::Sav;
+
+drelan::ReadOutcome read(const std::string& text, drelan::Problem& p) {
+  std::istringstream in(text);
+  return drelan::tbrinp(in, p);
+}
+
+TEST(ProblemFile, ReadsWhatTheEditorWrites) {
+  Sav s = Sav::constant().leaky();
+  s.rw = 0;  // read as 1.0
+  s.angle = 90;
+  s.pctl = {};
+  s.params[0] = {1, 2, 100, 10};  // lognormal
+  // An empirical table between two parameter records.
+  s.params[3] = {4, 6, 0, 0, 0, 0, {{0.1f, 0.0f}, {0.2f, 0.5f}, {0.35f, 1.0f}}};
+  for (const bool crlf : {false, true}) {
+    std::string text = s.text();
+    if (crlf) {
+      std::string t;
+      for (char c : text) t += c == '\n' ? std::string("\r\n") : std::string(1, c);
+      text = t + "\x1a";
+    }
+    drelan::Problem p;
+    ASSERT_EQ(read(text, p).kind, drelan::ReadOutcome::Ok) << crlf;
+    EXPECT_EQ(p.nuncp, 7);
+    EXPECT_EQ(p.iaqtyp, 1);
+    EXPECT_EQ(p.nmcrun, 3);
+    EXPECT_FLOAT_EQ(p.rw, 1.0f);
+    EXPECT_FLOAT_EQ(p.angled, 90.0f);
+    EXPECT_FLOAT_EQ(p.angle, 90 * 0.0174533f);
+    EXPECT_EQ(p.npctl, 0);
+    // Lognormal statistics are held in log space.
+    EXPECT_NEAR(p.sdev(1), std::sqrt(std::log(1.01)), 1e-6);
+    EXPECT_NEAR(p.mean(1), std::log(100.0) - std::log(1.01) / 2, 1e-5);
+    // The empirical record reads its four reals as 0 and its table by identity.
+    EXPECT_EQ(p.itype(4), 6);
+    EXPECT_EQ(p.mean(4), 0.0f);
+    EXPECT_EQ(p.npairs(4), 3);
+    EXPECT_FLOAT_EQ(p.pval(3, 4), 0.35f);
+    EXPECT_FLOAT_EQ(p.cprob(2, 4), 0.5f);
+    // The records after the table are read in place.
+    EXPECT_EQ(p.iparid(5), 5);
+    EXPECT_FLOAT_EQ(p.mean(5), 20.0f);
+    EXPECT_FLOAT_EQ(p.mean(6), 0.001f);
+    EXPECT_EQ(drelan::refusal(p), "");
+  }
+}
+
+TEST(ProblemFile, SmallValuesTheFixedFieldWouldLoseReadBack) {
+  Sav s = Sav::constant().leaky(2.0e-7f);
+  s.params[1].mean = 0.03f;  // an F10.1 field
+  drelan::Problem p;
+  ASSERT_EQ(read(s.text(), p).kind, drelan::ReadOutcome::Ok);
+  EXPECT_FLOAT_EQ(p.mean(2), 0.03f);
+  EXPECT_FLOAT_EQ(p.mean(6), 2.0e-7f);
+}
+
+TEST(ProblemFile, ImpliedDecimalsOfTheWellRecord) {
+  std::string text = Sav::constant().text();
+  // Record 3 without decimal points: "(2F10.1,3F10.2)" puts them in.
+  const std::size_t start = text.find('\n', text.find('\n') + 1) + 1;
+  const std::size_t end = text.find('\n', start);
+  text.replace(start, end - start, "       100       200       150     27000         0");
+  drelan::Problem p;
+  ASSERT_EQ(read(text, p).kind, drelan::ReadOutcome::Ok);
+  EXPECT_FLOAT_EQ(p.xw, 10.0f);
+  EXPECT_FLOAT_EQ(p.yw, 20.0f);
+  EXPECT_FLOAT_EQ(p.rw, 1.5f);
+  EXPECT_FLOAT_EQ(p.angled, 270.0f);
+}
+
+TEST(ProblemFile, ReadErrorsAndEarlyEnds) {
+  const std::string text = Sav::constant().text();
+  // Cut inside record 4 (the fourth line).
+  std::size_t cut = 0;
+  for (int i = 0; i < 3; ++i) cut = text.find('\n', cut) + 1;
+  drelan::Problem p;
+  EXPECT_EQ(read(text.substr(0, cut), p).kind, drelan::ReadOutcome::End);
+  // Cut inside an empirical table.
+  Sav e = Sav::constant();
+  e.params[0] = {1, 6, 0, 0, 0, 0, {{500, 0}, {1000, 0.5f}, {1500, 1}}};
+  const std::string et = e.text();
+  EXPECT_EQ(read(et.substr(0, et.find("1000.0")), p).kind, drelan::ReadOutcome::End);
+  // A letter in a numeric field.
+  std::string bad = text;
+  bad[bad.find("3000.0")] = 'X';
+  EXPECT_EQ(read(bad, p).kind, drelan::ReadOutcome::Error);
+}
+
+TEST(ProblemFile, RefusesDataTheRunsCannotUse) {
+  struct Case {
+    const char* what;
+    Sav sav;
+  };
+  std::vector<Case> cases;
+  auto add = [&cases](const char* what, auto change) {
+    Sav s = Sav::constant();
+    change(s);
+    cases.push_back({what, s});
+  };
+  add("EMPIRICAL TABLE NEEDS 2 TO 50", [](Sav& s) {
+    s.params[0] = {1, 6, 0, 0, 0, 0, {{1000, 1}}};
+  });
+  add("EMPIRICAL TABLE NEEDS 2 TO 50", [](Sav& s) {
+    Param p{1, 6};
+    for (int i = 0; i <= 50; ++i) p.pairs.push_back({500.0f + i, i / 50.0f});
+    s.params[0] = p;
+  });
+  add("LEAVE NO ROOM", [](Sav& s) { s.params[0] = {1, 6, 0, 0, 0, 0, {{500, 1}, {900, 1}}}; });
+  add("LOGNORMAL MEAN OF 0 OR BELOW", [](Sav& s) { s.params[0] = {1, 2, 0, 10}; });
+  add("LOWER BOUND ABOVE UPPER BOUND", [](Sav& s) { s.params[0] = {1, 1, 1000, 100, 1500, 500}; });
+  add("BOUNDS EXCLUDE EVERY VALUE", [](Sav& s) { s.params[0] = {1, 1, 1000, 10, 2000, 3000}; });
+  add("NO VALUE OF THE DISTRIBUTION", [](Sav& s) { s.params[3] = {4, 4, 0, 0, 1.0f, 2.0f}; });
+  add("NO VALUE OF THE DISTRIBUTION", [](Sav& s) { s.params[0] = {1, 3, 0}; });
+  add("NO VALUE OF THE DISTRIBUTION", [](Sav& s) { s.params[3] = {4, 0, 1.0f}; });
+  add("LOG10 UNIFORM BOUNDS MUST BE POSITIVE", [](Sav& s) { s.params[1] = {2, 5, 0, 0, -10, -1}; });
+  add("MORE THAN 1000 MONTE CARLO RUNS", [](Sav& s) { s.nmcrun = 1001; });
+  add("MORE THAN 5 PERCENTILES", [](Sav& s) { s.pctl = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}; });
+  add("MORE THAN 7 UNCERTAIN PARAMETERS", [](Sav& s) { s.nuncp = 8; });
+  add("MORE THAN 100 PATHLINES", [](Sav& s) { s.npath = 102; });
+  add("AQUIFER TYPE", [](Sav& s) { s.iaqtyp = 2; });
+  add("CONFINING BED K: NOT GIVEN", [](Sav& s) { s.iaqtyp = 1; });
+  add("POROSITY: NOT GIVEN", [](Sav& s) { s.params[3].id = 8; });
+  for (const Case& c : cases) {
+    drelan::Problem p;
+    const drelan::ReadOutcome o = read(c.sav.text(), p);
+    const std::string why = o.kind == drelan::ReadOutcome::Refused ? o.reason
+                            : o.kind == drelan::ReadOutcome::Ok    ? drelan::refusal(p)
+                                                                   : "read failed";
+    EXPECT_NE(why.find(c.what), std::string::npos) << c.what << " -> \"" << why << "\"";
+  }
+}
+
+}  // namespace

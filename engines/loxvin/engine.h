@@ -1,0 +1,92 @@
+// The routines of the LOXVIN engine, grouped by the file that holds them. All work on one Run.
+#pragma once
+
+#include <istream>
+#include <string_view>
+
+#include "engines/loxvin/state.h"
+#include "records/records.h"
+
+namespace loxvin {
+
+// problem_file.cpp: LOXVIN.SAV. Ok, or Error for a malformed field or a value the engine cannot
+// use (a count beyond its table, a zero thickness ...), or End for a file that ends early.
+rec::ReadStatus read_problem(std::istream& in, Problem& p);
+
+// echo.cpp: the input echo at the head of LOXVIN.OUT.
+void echo(Run& r);
+
+// screens.cpp: the engine's full screens.
+void show_missing_problem(kit::Kit& kit);
+void show_read_error(kit::Kit& kit, rec::ReadStatus status);
+void show_missing_heads(kit::Kit& kit);
+void show_head_read_error(kit::Kit& kit, rec::ReadStatus status);
+void show_running(kit::Kit& kit, int col);
+[[noreturn]] void stop_unlocated_point(Run& r);
+// The point-limit warning; returns when the user continues, ends the run on Esc.
+void iwarn(Run& r, int j, int kind, int iw);
+// The step check's iteration message, on screen and in the report, with a key wait.
+void iteration_message(Run& r);
+
+// frame.cpp: the working frame of the semi-analytical option and the way back.
+void set_working_frame(Run& r);
+void to_user_frame(const Run& r, float& x, float& y);
+void global(Run& r, int np);
+
+// velocity.cpp: seepage velocity of the semi-analytical option (working frame).
+void convel(Run& r, float x, float y, float& vx, float& vy);
+void lconvel(Run& r, float x, float y, float& vx, float& vy);
+void uncvel(Run& r, float x, float y, float& vx, float& vy);
+void dfxfy(const Run& r, float xw, float yw, float x, float y, float c, float& fx, float& fy);
+void lcf(const Run& r, float x, float y, float q, float xw, float yw, float& fx, float& fy);
+void analytic_velocity(Run& r, float x, float y, float& vx, float& vy);
+
+// grid.cpp: the grid head file and the numerical grid.
+rec::ReadStatus read_heads(std::istream& in, Run& r);
+void switch_numbering(Run& r);
+void gridgn(Run& r);
+void hedctr(Run& r);
+void elprop(Run& r);
+void wniden(Run& r);
+
+// cell_velocity.cpp
+void vcalbl(Run& r, int nry);
+void vrevrs(Run& r);
+void vintq(const Run& r, float x, float y, int iel, float& vx, float& vy);
+
+// cell_tracking.cpp
+void dtcomp(Run& r, int iel, float x, float y, float& dtx, float& dty, float& dte, float& vx1e,
+            float& vy1e);
+void ptram(Run& r, float x, float y, float& xe, float& ye, int iel, int ni, int& ieln, float tlim,
+           float& telap, int& istop, int nry);
+void pliden(Run& r, float x, float y);
+void seed_search(Run& r);
+void set_search_box(Run& r, int iel, float margin_x, float margin_y);
+
+// tracking.cpp
+void ptrack(Run& r, int init, int& np, int& limit);
+void hltchk(Run& r, int np);
+bool pcheck(Run& r, float& xn, float& yn, float& vx, float& vy);
+
+// pathlines.cpp
+void frpath(Run& r);
+void cpzone(Run& r);
+
+// head_surface.cpp
+void headc(Run& r);
+float hdstrp(const Run& r, float xw, float yw, float x, float y, float q, float rw, float b,
+             float k);
+
+// plot_output.cpp: ZORP.PLT records.
+void plot_header(Run& r);
+void plot_label(Run& r, std::string_view text);
+void plot_well_label(Run& r, int well);
+void plot_curve(Run& r, int np);
+
+// loxvin.cpp: the run driver.
+void run_driver(Run& r);
+
+}  // namespace loxvin
+
+// The program entry.
+int loxvin_entry(kit::Kit& kit);

@@ -1,0 +1,115 @@
+// The LOXVIN program: file tests, reading the problem and the grid head file, the output files,
+// the running notice, and the run driver that sets up the velocity field and traces the
+// pathlines and capture zones.
+#include <cmath>
+#include <fstream>
+#include <memory>
+
+#include "engines/loxvin/engine.h"
+
+namespace loxvin {
+namespace {
+
+bool usable_file(kit::Kit& kit, const std::string& name) {
+  if (!kit.fexist(name)) return false;
+  return std::lround(kit.filsiz(name)) > 0;
+}
+
+std::string trimmed(const std::string& s) {
+  std::string_view v = kit::trim_right(s);
+  const std::size_t first = v.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string() : std::string(v.substr(first));
+}
+
+}  // namespace
+
+void run_driver(Run& r) {
+  Problem& p = r.p;
+  r.iswap = r.ishift = false;
+  echo(r);
+  r.step_divisor = 2;
+  r.maxpts = kMaxPts;
+  plot_header(r);
+  if (p.ihdata > 0) {
+    gridgn(r);
+    hedctr(r);
+    if (p.iuaqfr == 1)
+      for (int e = 1; e <= p.nelem; ++e) r.g->iezone(e) = 1;
+    else
+      elprop(r);
+    wniden(r);
+  }
+  if (p.ivgen == 1) {
+    set_working_frame(r);
+    p.angle /= kDegPerRad;
+    const float u = p.gradt * p.transm / (p.zthk(1) * p.zpor(1));
+    r.ux = u * std::cos(p.angle);
+    r.uy = u * std::sin(p.angle);
+  }
+  if (p.ihdata > 0) vcalbl(r, p.nrows - 1);
+  if (p.ifwd + p.irev > 0) {
+    r.tlim = p.tmax;
+    frpath(r);
+  }
+  r.tlim = p.tcz;
+  cpzone(r);
+}
+
+}  // namespace loxvin
+
+int loxvin_entry(kit::Kit& kit) {
+  using namespace loxvin;
+  kit.spininit();
+  auto run = std::make_unique<Run>(kit);
+  Run& r = *run;
+  const bool have_problem = usable_file(kit, "LOXVIN.SAV");
+  r.out.open("LOXVIN.OUT", std::ios::out | std::ios::trunc);
+  if (!have_problem) {
+    show_missing_problem(kit);
+    r.out.close();
+    kit.spinexit();
+    kit.stop();
+  }
+  {
+    std::ifstream sav("LOXVIN.SAV");
+    const rec::ReadStatus s = read_problem(sav, r.p);
+    if (s != rec::ReadStatus::Ok) {
+      show_read_error(kit, s);
+      kit.stop();
+    }
+  }
+  if (r.p.ihdata > 0) {
+    const std::string hedfil = trimmed(r.p.hedfil);
+    if (hedfil.empty() || !usable_file(kit, hedfil)) {
+      show_missing_heads(kit);
+      kit.spinexit();
+      kit.stop();
+    }
+    r.p.nnod = r.p.nrows * r.p.ncols;
+    r.p.nelem = (r.p.nrows - 1) * (r.p.ncols - 1);
+    std::ifstream heads(hedfil);
+    const rec::ReadStatus s = read_heads(heads, r);
+    if (s == rec::ReadStatus::Ok && r.p.numsch == 1) switch_numbering(r);
+    if (s != rec::ReadStatus::Ok) {
+      r.out.close();
+      show_head_read_error(kit, s);
+      kit.curson();
+      kit.setattr(7);
+      kit.spinexit();
+      kit.stop();
+    }
+  }
+  r.plt.open("ZORP.PLT", std::ios::out | std::ios::trunc);
+  if (r.p.ihcalc == 1) r.surf.open("SURF.DAT", std::ios::out | std::ios::trunc);
+  kit.cursor();
+  show_running(kit, 28);
+  run_driver(r);
+  if (r.p.ihcalc == 1) headc(r);
+  r.plt.close();
+  r.out.close();
+  if (r.p.ihcalc == 1) r.surf.close();
+  kit.curson();
+  kit.setattr(7);
+  kit.spinexit();
+  kit.stop();
+}

@@ -1,0 +1,201 @@
+// The results: the user's forward and reverse pathlines, and the capture zones of the flagged
+// pumping wells, traced back from a small circle around each well for the capture-zone time.
+#include <cmath>
+
+#include "engines/loxvin/engine.h"
+
+namespace loxvin {
+namespace {
+
+void points_numbered(Run& r, int np) {
+  rec::Items items;
+  for (int i = 1; i <= np; ++i) items.add(i).add(r.t.xp(i)).add(r.t.yp(i));
+  r.out << rec::format("(4(I5,2F10.1))", items);
+}
+
+void points(Run& r, int np) {
+  rec::Items items;
+  for (int i = 1; i <= np; ++i) items.add(r.t.xp(i)).add(r.t.yp(i));
+  r.out << rec::format("(8F10.1)", items);
+}
+
+void to_user(Run& r, int np) {
+  if (r.iswap || r.ishift) global(r, np);
+}
+
+// The start circle and the element search seed of a capture zone on the grid.
+struct GridSeed {
+  int element = 1, icol = 2, irow = 2;
+  float rstart = 0, porosity = 0, thickness = 0;
+};
+
+GridSeed grid_seed(const Run& r, int k) {
+  const Problem& p = r.p;
+  const Grid& g = *r.g;
+  GridSeed s;
+  const int point = g.nodew(k);
+  int je = 0, ie = 0;
+  if (p.ihdata == 1) {
+    // The element whose lower-left node is the well node; a node on the top row or the right
+    // column takes the element below or left of it. The area spans the neighbouring nodes, one
+    // side only at the grid's edge.
+    const int j = (point - 1) / p.nrows + 1, i = (point - 1) % p.nrows + 1;
+    je = std::min(j, p.ncols - 1);
+    ie = std::min(i, p.nrows - 1);
+    const float a = (p.xgrid(std::min(j + 1, p.ncols)) - p.xgrid(std::max(j - 1, 1))) *
+                    (p.ygrid(std::min(i + 1, p.nrows)) - p.ygrid(std::max(i - 1, 1)));
+    s.rstart = std::sqrt(std::fabs(a) / kPi) / 2;
+  } else {
+    je = (point - 1) / (p.nrows - 1) + 1;
+    ie = (point - 1) % (p.nrows - 1) + 1;
+    const float a = (p.xgrid(je + 1) - p.xgrid(je)) * (p.ygrid(ie + 1) - p.ygrid(ie));
+    s.rstart = std::sqrt(std::fabs(a) / kPi);
+  }
+  s.element = (je - 1) * (p.nrows - 1) + ie;
+  s.icol = je + 1;
+  s.irow = ie + 1;
+  const int zone = p.iuaqfr == 1 ? 1 : g.iezone(s.element);
+  s.porosity = p.zpor(zone);
+  s.thickness = p.zthk(zone);
+  return s;
+}
+
+void apply_seed(Run& r, const GridSeed& s, const PumpingWell& w) {
+  const Grid& g = *r.g;
+  Tracking& t = r.t;
+  t.xlast = w.x;
+  t.ylast = w.y;
+  t.ielno = s.element;
+  t.icol = s.icol;
+  t.irow = s.irow;
+  const float wdt = g.xnod(g.nodel(s.element, 3)) - g.xnod(g.nodel(s.element, 1));
+  const float hgt = g.ynod(g.nodel(s.element, 3)) - g.ynod(g.nodel(s.element, 1));
+  set_search_box(r, s.element, 0.01f * wdt, 0.01f * hgt);
+}
+
+}  // namespace
+
+void frpath(Run& r) {
+  Problem& p = r.p;
+  Tracking& t = r.t;
+  if (p.ifwd == 1) {
+    r.out << rec::fmt("(/15X,'NUMBER OF FORWARD TRACKED PATHLINES = ',I5/15X,44('-')/)", p.nfwd);
+    plot_label(r, "FORWARD PATHS");
+    t.idir = 1;
+    for (int j = 1; j <= p.nfwd; ++j) {
+      t.xs = p.xfwd(j);
+      t.ys = p.yfwd(j);
+      int np = 0, limit = 0;
+      ptrack(r, 1, np, limit);
+      if (limit == 1) {
+        r.out << rec::fmt(
+            "(//10X,'WARNING: MAXIMUM NO. OF ALLOWABLE POINTS FOR ','FORWARD PATHLINE NO.',I5,"
+            "'EXCEEDED'/,10X,' *** PATHLINE TERMINATED EARLY AT ',F10.1,' DAYS')",
+            j, t.telap);
+        iwarn(r, j, 1, 0);
+      }
+      to_user(r, np);
+      r.out << rec::fmt(
+          "(/15X,'FORWARD TRACKED PATHLINE NUMBER',I5/15X,'LIST OF POINT NUMBER AND "
+          "COORDINATES'/)",
+          j);
+      points_numbered(r, np);
+      plot_curve(r, np);
+    }
+  }
+  if (p.irev == 1) {
+    r.out << rec::fmt("(/15X,'NUMBER OF REVERSE TRACKED PATHLINES = ',I5/15X,44('-')/)", p.nrev);
+    plot_label(r, "REVERSE PATHS");
+    if (p.ihdata > 0) vrevrs(r);
+    t.idir = -1;
+    for (int j = 1; j <= p.nrev; ++j) {
+      t.xs = p.xrev(j);
+      t.ys = p.yrev(j);
+      int np = 0, limit = 0;
+      ptrack(r, 1, np, limit);
+      if (limit == 1) {
+        r.out << rec::fmt(
+            "(//10X,'WARNING: MAXIMUM NO. OF ALLOWABLE POINTS FOR ','REVERSE PATHLINE NO.',I5,"
+            "'EXCEEDED'/,10X,' *** PATHLINE TERMINATED EARLY AT ',F10.1,' DAYS')",
+            j, t.telap);
+        iwarn(r, j, 2, 0);
+      }
+      to_user(r, np);
+      r.out << rec::fmt("(/15X,'REVERSE TRACKED PATHLINE NUMBER',I5,' COORDINATES')", j);
+      points(r, np);
+      plot_curve(r, np);
+    }
+  }
+}
+
+void cpzone(Run& r) {
+  Problem& p = r.p;
+  Tracking& t = r.t;
+  if (p.irev != 1) {
+    if (p.ihdata > 0) vrevrs(r);
+    t.idir = -1;
+  }
+  // The outline holds one vertex per pathline and the closing vertex.
+  rec::Table<float, kMaxPaths + 1> zx, zy;
+  for (int k = 1; k <= p.npw; ++k) {
+    const PumpingWell& w = p.pw(k);
+    if (w.iczflg == 0) continue;
+    plot_well_label(r, k);
+    const int n = w.npath <= 2 ? 20 : w.npath;
+    float tstart = 0;
+    const float qabs = std::fabs(w.q) < 1e-5f ? 0.1f : std::fabs(w.q);
+    r.out << rec::fmt(
+        "(////15X,'CAPTURE ZONE DELINEATION RESULTS FOR WELL NUMBER',I5/15X,53('-')/)", k);
+    float rstart = 0, por = p.zpor(1), thk = p.zthk(1);
+    GridSeed seed;
+    if (p.ivgen == 1) {
+      rstart = w.rw;
+    } else {
+      seed = grid_seed(r, k);
+      rstart = seed.rstart;
+      por = seed.porosity;
+      thk = seed.thickness;
+    }
+    // The circle never uses up more than a tenth of the capture-zone time (on the grid too,
+    // where a coarse cell would otherwise start the pathlines beyond the time limit).
+    tstart = kPi * rstart * rstart * por * thk / qabs;
+    if (tstart > 0.1f * p.tcz) {
+      tstart = 0.1f * p.tcz;
+      rstart = std::sqrt(tstart * qabs / (kPi * por * thk));
+    }
+    for (int m = 1; m <= n; ++m) {
+      const float ang = static_cast<float>(m - 1) * kTwoPi / static_cast<float>(n);
+      t.telap = tstart;
+      const float xs = w.x + rstart * std::cos(ang), ys = w.y + rstart * std::sin(ang);
+      t.ihalt = false;
+      t.xp(1) = xs;
+      t.yp(1) = ys;
+      t.xc = xs;
+      t.yc = ys;
+      if (p.ivgen != 1) apply_seed(r, seed, w);
+      int np = 1, limit = 0;
+      ptrack(r, 0, np, limit);
+      if (limit == 1) {
+        r.out << rec::fmt(
+            "(//10X,'WARNING: MAXIMUM NO. OF ALLOWABLE POINTS FOR ','PATHLINE NO.',I3,' FOR WELL "
+            "NO. ',I3,'EXCEEDED'/,10X,' *** PATHLINE TERMINATED EARLY AT ',F10.1,' DAYS')",
+            m, k, t.telap);
+        iwarn(r, m, 3, k);
+      }
+      to_user(r, np);
+      zx(m) = t.xp(np);
+      zy(m) = t.yp(np);
+      r.out << rec::fmt("(/15X,'REVERSE TRACKED PATHLINE NUMBER',I5,' COORDINATES')", m);
+      points(r, np);
+      plot_curve(r, np);
+    }
+    zx(n + 1) = zx(1);
+    zy(n + 1) = zy(1);
+    r.out << rec::fmt("(/15X,'LIST OF CAPTURE ZONE COORDINATES ',49('-')/)");
+    rec::Items outline;
+    for (int i = 1; i <= n + 1; ++i) outline.add(zx(i)).add(zy(i));
+    r.out << rec::format("(8F10.1)", outline);
+  }
+}
+
+}  // namespace loxvin

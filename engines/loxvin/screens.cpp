@@ -1,0 +1,179 @@
+// The engine's full screens: missing files, read errors, the running notice, the point-limit
+// warning, the step check's message and the end of a run whose point cannot be placed.
+#include "engines/loxvin/engine.h"
+
+namespace loxvin {
+
+namespace {
+
+// The point-limit texts: forward, reverse and capture-zone pathlines, each with the step-size
+// advice of the semi-analytical option and without it.
+const char* const kWarnings[6] = {
+    "(6X,'MAXIMUM NUMBER OF ALLOWABLE POINTS (',I4,') EXCEEDED FOR FORWARD PATHLINE',/,6X,'NO.',"
+    "I2,' IN FRPATH.  THE PATHLINE WILL BE TERMINATED PREMATURELY.',/,6X,'INCREASE SPATIAL STEP "
+    "SIZE TO AVOID THIS PROBLEM.')",
+    "(6X,'MAXIMUM NUMBER OF ALLOWABLE POINTS (',I4,') EXCEEDED FOR FORWARD PATHLINE',/,6X,'NO.',"
+    "I2,' IN FRPATH.  THE PATHLINE WILL BE TERMINATED PREMATURELY.')",
+    "(6X,'MAXIMUM NUMBER OF ALLOWABLE POINTS (',I4,') EXCEEDED FOR REVERSE PATHLINE',/,6X,'NO.',"
+    "I2,' IN FRPATH.  THE PATHLINE WILL BE TERMINATED PREMATURELY.',/,6X,'INCREASE SPATIAL STEP "
+    "SIZE TO AVOID THIS PROBLEM.')",
+    "(6X,'MAXIMUM NUMBER OF ALLOWABLE POINTS (',I4,') EXCEEDED FOR REVERSE PATHLINE',/,6X,'NO.',"
+    "I2,' IN FRPATH.  THE PATHLINE WILL BE TERMINATED PREMATURELY.')",
+    "(6X,'MAXIMUM NUMBER OF ALLOWABLE POINTS (',I4,') EXCEEDED FOR REVERSE PATHLINE',/,6X,'NO.',"
+    "I2,' FOR PUMPING WELL NO.',I2,' IN CPZONE.  THE CAPTURE ZONE WILL BE',/,6X,'TRUNCATED "
+    "PREMATURELY.  INCREASE SPATIAL STEP SIZE TO AVOID THIS PROBLEM.')",
+    "(6X,'MAXIMUM NUMBER OF ALLOWABLE POINTS (',I4,') EXCEEDED FOR REVERSE PATHLINE',/,6X,'NO.',"
+    "I2,' FOR PUMPING WELL NO.',I2,' IN CPZONE.  THE CAPTURE ZONE WILL BE',/,6X,'TRUNCATED "
+    "PREMATURELY.')",
+};
+
+}  // namespace
+
+void show_missing_problem(kit::Kit& kit) {
+  kit.clr();
+  kit.locate(7, 19);
+  kit.prints("ERROR!! - INPUT FILE LOXVIN.SAV DOES NOT EXIST");
+  kit.locate(8, 19);
+  kit.prints("      OR IS EMPTY!  YOU MUST LOAD A PREVIOUS");
+  kit.locate(9, 19);
+  kit.prints("      PROBLEM OR ENTER A NEW PROBLEM TO CONTINUE");
+  kit.locate(11, 19);
+  kit.prints("      ... press any key to continue");
+  kit.anykey();
+}
+
+void show_read_error(kit::Kit& kit, rec::ReadStatus status) {
+  kit.clr();
+  kit.cursor();
+  kit.setattr(12);
+  kit.locate(5, 10);
+  kit.prints(status == rec::ReadStatus::End
+                 ? "UNEXPECTED END OF FILE ENCOUNTERED IN SUBROUTINE LXVINP !!"
+                 : "ERROR DURING READ IN SUBROUTINE LXVINP !!");
+  kit.locate(6, 10);
+  kit.prints("Closely check all model options and input parameters.");
+  kit.locate(8, 10);
+  kit.prints("press any key to continue...");
+  kit.anykey();
+  kit.setattr(7);
+  kit.curson();
+}
+
+void show_missing_heads(kit::Kit& kit) {
+  kit.clr();
+  kit.locate(7, 19);
+  kit.prints("ERROR!! - HEAD INPUT FILE DOES NOT EXIST OR");
+  kit.locate(8, 19);
+  kit.prints("      IS EMPTY!  CHECK THAT THE FILE EXISTS");
+  kit.locate(9, 19);
+  kit.prints("      IN THE CURRENT DIRECTORY OR THAT THE ");
+  kit.locate(10, 19);
+  kit.prints("      DOS PATH IS CORRECT.");
+  kit.locate(12, 19);
+  kit.prints("      ... press any key to continue");
+  kit.anykey();
+}
+
+void show_head_read_error(kit::Kit& kit, rec::ReadStatus status) {
+  kit.beep();
+  kit.clr();
+  kit.cursor();
+  kit.setattr(12);
+  kit.locate(5, 10);
+  kit.prints(status == rec::ReadStatus::End
+                 ? "UNEXPECTED END OF FILE ENCOUNTERED WHEN READING HEAD VALUES !!"
+                 : "ERROR READING HYDRAULIC HEAD VALUES !!");
+  const char* advice[] = {"Check that the specified head file corresponds to the grid:",
+                          "input parameters (e.g. # of grid-line columns and number of",
+                          "grid-line rows) and that the heads are in the correct format.",
+                          "See Section 8.3.3 of the documentation."};
+  for (int i = 0; i < 4; ++i) {
+    kit.locate(7 + i, 10);
+    kit.prints(advice[i]);
+  }
+  kit.locate(12, 10);
+  kit.prints("press any key to continue...");
+  kit.anykey();
+  kit.setattr(7);
+  kit.curson();
+}
+
+void show_running(kit::Kit& kit, int col) {
+  kit.clr();
+  kit.setattr(159);
+  kit.locate(7, col);
+  kit.prints("*** LOXVIN RUNNING ***");
+}
+
+// A point that no element holds ends the run. The block in the report says where; the screen
+// says that the run did not complete, so that a half-written plot file is not taken for a result.
+void stop_unlocated_point(Run& r) {
+  r.out << rec::fmt(
+      "(/10X,'*** PROGRAM TERMINATED IN PLIDEN BECAUSE',1X,'OF FAILURE TO LOCATE CORRECT VALUE OF "
+      "IELNO'/)");
+  r.out << rec::fmt(
+      "(10X,'ELEMENT NUMBER LOCATED =',I5,//10X,'(X,Y) COORDINATES ENTERED =',2E15.4/)", r.t.ielno,
+      r.t.xlast, r.t.ylast);
+  r.out << rec::fmt("(10X,'                 DELX = ',E15.4/10X,'                 DELY = ',E15.4//)",
+                    r.t.delx, r.t.dely);
+  r.out.close();
+  r.plt.close();
+  if (r.surf.is_open()) r.surf.close();
+  kit::Kit& kit = r.kit;
+  kit.beep();
+  kit.clr();
+  kit.cursor();
+  kit.setattr(12);
+  kit.locate(5, 10);
+  kit.prints("LOXVIN RUN TERMINATED: A PATHLINE POINT LIES IN NO GRID ELEMENT !!");
+  kit.locate(7, 10);
+  kit.prints("The plot file is incomplete. The end of LOXVIN.OUT gives the");
+  kit.locate(8, 10);
+  kit.prints("element and the coordinates of the point.");
+  kit.locate(10, 10);
+  kit.prints("press any key to continue...");
+  kit.anykey();
+  kit.setattr(7);
+  kit.curson();
+  kit.spinexit();
+  kit.stop("LOXVIN COULD NOT LOCATE A PATHLINE POINT IN THE GRID");
+}
+
+void iwarn(Run& r, int j, int kind, int iw) {
+  kit::Kit& kit = r.kit;
+  const bool semi = r.p.ihdata == 0;
+  kit.setattr(12);
+  kit.clr();
+  kit.beep();
+  kit.locate(6, 6);
+  kit.prints("** WARNING **");
+  kit.locate(7, 6);
+  const int form = (kind == 1 || kind == 2 ? kind : 3) * 2 - (semi ? 2 : 1);
+  std::string text = form < 4 ? rec::fmt(kWarnings[form], r.maxpts, j)
+                              : rec::fmt(kWarnings[form], r.maxpts, j, iw);
+  kit.console(text);
+  kit.locate(12, 6);
+  kit.prints("<Esc=abort LOXVIN run, any other key to continue execution>");
+  kit.setattr(7);
+  int ch = 0, klass = 0;
+  kit.getch(ch, klass);
+  if (klass == kit::kClassEsc) {
+    kit.spinexit();
+    r.out.close();
+    r.plt.close();
+    kit.stop();
+  }
+  show_running(kit, 29);
+}
+
+void iteration_message(Run& r) {
+  r.kit.console(rec::fmt(
+      "(' MAXIMUM ITERATIONS REACHED IN CHECK: DECREASE STEP SIZE AND CLOSELY',/' CHECK INPUT DATA "
+      "FOR ERRONEOUS VALUES'//,' press any key...')"));
+  r.out << rec::fmt(
+      "(' MAXIMUM ITERATIONS REACHED IN CHECK: DECREASE STEP SIZE AND CLOSELY',/' CHECK INPUT DATA "
+      "FOR ERRONEOUS VALUES'/)");
+  r.kit.anykey();
+}
+
+}  // namespace loxvin

@@ -1,0 +1,129 @@
+// The state of one LOXVIN run: the problem as read, the numerical grid and its cell velocities,
+// the tracking state of the pathline being traced, and the open output files. One object per
+// run, so that tests can run the engine several times in one process.
+#pragma once
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "records/table.h"
+#include "screen/kit.h"
+
+namespace loxvin {
+
+inline constexpr int kMaxPumping = 50;
+inline constexpr int kMaxRecharge = 20;
+inline constexpr int kMaxWells = kMaxPumping + kMaxRecharge;
+inline constexpr int kMaxZones = 200;
+inline constexpr int kMaxLines = 55;
+inline constexpr int kMaxNodes = kMaxLines * kMaxLines;
+inline constexpr int kMaxElements = (kMaxLines - 1) * (kMaxLines - 1);
+inline constexpr int kMaxStart = 40;
+inline constexpr int kMaxPaths = 100;
+inline constexpr int kMaxPts = 500;
+inline constexpr int kMaxInter = 10;
+inline constexpr int kMaxHeadPoints = kMaxLines * kMaxLines + 1;
+
+// Constants as the engine stores them.
+inline constexpr float kPi = 3.1416f;
+inline constexpr float kTwoPi = 6.2832f;
+inline constexpr float kDegPerRad = 57.29578f;
+
+struct PumpingWell {
+  float x = 0, y = 0, q = 0, rw = 0, rinf = 0;
+  int iczflg = 0, npath = 0;
+};
+
+struct RechargeWell {
+  float x = 0, y = 0, q = 0, rw = 0;
+};
+
+// The problem file's fields and what the reader derives from them.
+struct Problem {
+  std::string runttl;
+  int iaqtyp = 0, iugrid = 0, iuaqfr = 0, ihdata = 0, inumer = 0, iunits = 0, ibcode = 0,
+      ihcalc = 0;
+  int isol = 0, ivgen = 0;
+  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+  float dlmax = 0;
+  int ncols = 0, nrows = 0, numsch = 0;
+  rec::Table<float, kMaxLines> xgrid, ygrid;
+  float deltax = 0, deltay = 0;
+  int nnod = 0, nelem = 0;
+  float transm = 0, thick = 0, poros = 0, stripw = 0;
+  int nzones = 0;
+  rec::Table<float, kMaxZones> zxl, zxr, zyb, zyt, zthk, zpor, zkx, zky;
+  std::string hedfil;
+  float tmax = 0, tcz = 0;
+  int npw = 0, nrw = 0;
+  rec::Table<PumpingWell, kMaxPumping> pw;
+  rec::Table<RechargeWell, kMaxRecharge> rwl;
+  float gradt = 0, angle = 0;
+  int ibound = 0;
+  float kprim = 0, bprim = 0, wrech = 0, hzero = 0;
+  int nfwd = 0, nrev = 0;
+  rec::Table<float, kMaxStart> xfwd, yfwd, xrev, yrev;
+  // The head-plot grid of record 17, kept apart from the grid-line counts.
+  int nhrows = 0, nhcols = 0;
+  float xref = 0, yref = 0, href = 0;
+  int ifwd = 0, irev = 0;
+};
+
+// Cell-face velocities of one element.
+struct CellVelocity {
+  float vx1 = 0, vx2 = 0, vy1 = 0, vy2 = 0, ax = 0, ay = 0, vxm = 0, vym = 0;
+  int ipatx = 0, ipaty = 0, linx = 0, liny = 0;
+};
+
+// Nodes, elements, heads, zones and well points of the numerical option.
+struct Grid {
+  rec::Table<float, kMaxNodes> xnod, ynod, hnode;
+  rec::Table2<int, kMaxElements, 4> nodel;
+  rec::Table<float, kMaxElements> hcen, xcen, ycen;
+  rec::Table<int, kMaxElements> iezone;
+  rec::Table<int, kMaxNodes> idcode;  // per node (heads at nodes) or per element
+  rec::Table<int, kMaxWells> nodew;
+  rec::Table<CellVelocity, kMaxElements> cell;
+};
+
+// The pathline being traced and the element search of the numerical option.
+struct Tracking {
+  float xs = 0, ys = 0, xc = 0, yc = 0, telap = 0, dt = 0;
+  bool ihalt = false;
+  int idir = 1;
+  int np = 0;
+  rec::Table<float, kMaxPts> xp, yp;
+  float dxel = 0, dyel = 0;
+  float xlast = 0, ylast = 0;
+  int ielno = 1, icol = 2, irow = 2;
+  float xbl = 0, ybb = 0, xbr = 0, ybt = 0;
+  float delx = 0, dely = 0;  // the last search's moves, for the termination block
+  // Cell scalars of the last exit-time computation.
+  float xl = 0, xr = 0, yb = 0, yt = 0, ax = 0, ay = 0, vxp = 0, vyp = 0;
+  rec::Table<float, kMaxInter> xint, yint;
+  bool sink_jump = false;  // the last cell step jumped to a sink cell's centre
+  bool dewatered = false;  // the unconfined velocity found the aquifer dewatered
+};
+
+struct Run {
+  explicit Run(kit::Kit& k) : kit(k) {}
+  kit::Kit& kit;
+  Problem p;
+  std::unique_ptr<Grid> g = std::make_unique<Grid>();
+  Tracking t;
+
+  // Working frame of the semi-analytical option.
+  bool iswap = false, ishift = false;
+  float xminu = 0, xmaxu = 0, yminu = 0, ymaxu = 0;
+  float ux = 0, uy = 0;
+  float tlim = 0;
+  int maxpts = kMaxPts;
+  int step_divisor = 2;
+
+  std::ofstream out;   // LOXVIN.OUT
+  std::ofstream plt;   // ZORP.PLT
+  std::ofstream surf;  // SURF.DAT
+};
+
+}  // namespace loxvin

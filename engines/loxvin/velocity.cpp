@@ -1,0 +1,259 @@
+// Seepage velocity of the semi-analytical option at a point of the working frame: the ambient
+// flow plus every well, with point images for one straight boundary or the closed-form image
+// sums of a strip aquifer. Confined, leaky (Bessel K1) and unconfined (squared heads) aquifers.
+#include <algorithm>
+#include <cmath>
+
+#include "engines/drelan/bessel.h"
+#include "engines/loxvin/engine.h"
+
+namespace loxvin {
+namespace {
+
+// The image of (xw, yw) in the straight boundary on side |IBOUND| of the study area.
+void image_of(const Problem& p, float xw, float yw, float& xi, float& yi) {
+  xi = xw;
+  yi = yw;
+  switch (std::abs(p.ibound)) {
+    case 1:
+      yi = 2 * p.ymin - yw;
+      break;
+    case 2:
+      yi = 2 * p.ymax - yw;
+      break;
+    case 3:
+      xi = 2 * p.xmin - xw;
+      break;
+    default:
+      xi = 2 * p.xmax - xw;
+      break;
+  }
+}
+
+// Rate of a well's image: the same for a barrier, the opposite for a stream.
+float image_rate(const Problem& p, float q) { return p.ibound > 0 ? q : -q; }
+
+// The point-well term (q/2)(x - xw, y - yw)/(r² π b), added to (sx, sy) with the sign `sign`.
+void add_point_term(float x, float y, float xw, float yw, float q, float b, float sign, float& sx,
+                    float& sy) {
+  const float dx = x - xw, dy = y - yw;
+  const float r2 = dx * dx + dy * dy;
+  if (r2 <= 0) return;  // the well's own centre has no direction
+  sx += sign * (q / 2) * dx / (r2 * kPi * b);
+  sy += sign * (q / 2) * dy / (r2 * kPi * b);
+}
+
+// The wells of one kind (sign -1 pumping, +1 recharge) in the confined aquifer.
+template <class Wells>
+void confined_wells(const Run& r, const Wells& wells, int n, float sign, float x, float y,
+                    float& vx, float& vy) {
+  const Problem& p = r.p;
+  const float b = p.zthk(1), por = p.zpor(1);
+  float sx = 0, sy = 0;
+  for (int k = 1; k <= n; ++k) {
+    const auto& w = wells(k);
+    if (p.ibcode == 0) {
+      add_point_term(x, y, w.x, w.y, w.q, b, sign, sx, sy);
+    } else {
+      float fx = 0, fy = 0;
+      dfxfy(r, w.x, w.y, x, y, w.q / (4 * b * p.stripw), fx, fy);
+      sx += sign * fx;
+      sy += sign * fy;
+    }
+  }
+  vx += sx / por;
+  vy += sy / por;
+  if (p.ibound == 0) return;
+  sx = sy = 0;
+  for (int k = 1; k <= n; ++k) {
+    const auto& w = wells(k);
+    float xi, yi;
+    image_of(p, w.x, w.y, xi, yi);
+    add_point_term(x, y, xi, yi, image_rate(p, w.q), b, sign, sx, sy);
+  }
+  vx += sx / por;
+  vy += sy / por;
+}
+
+void ucf(Run& r, float x, float y, float q, float xw, float yw, float ri, float& dh, float& fx,
+         float& fy) {
+  const Problem& p = r.p;
+  dh = 0;
+  fx = fy = 0;
+  const float dxw = xw - x, dyw = yw - y;
+  const float rr0 = std::sqrt(dxw * dxw + dyw * dyw);
+  if (rr0 >= ri || rr0 <= 0) return;
+  const float rr = (rr0 / ri) * (rr0 / ri);
+  const float k = p.zkx(1);
+  const float c1 = q / (2 * kPi * k);
+  const bool recharge = std::fabs(p.wrech) >= 1e-8f;
+  dh = recharge ? -(1 - rr + std::log(rr)) * c1 : -c1 * std::log(rr);
+  const float h2 = p.hzero * p.hzero - dh;
+  float qf = 0;
+  if (h2 <= 0) {
+    r.kit.console(
+        rec::FreeRecord().text("WARNING! HEAD DROP GREATER THAN AQUIFER THICKNESS").str());
+    r.kit.console(rec::FreeRecord().text("         VELOCITY SET TO 0.0. ").str());
+  } else {
+    const float h = std::sqrt(h2);
+    qf = recharge ? -(1 - rr) * q / (2 * kPi * h * rr0) : -q / (2 * kPi * h * rr0);
+  }
+  fx = -dxw * qf / rr0;
+  fy = -dyw * qf / rr0;
+}
+
+}  // namespace
+
+void dfxfy(const Run& r, float xw, float yw, float x, float y, float c, float& fx, float& fy) {
+  const int code = r.p.ibcode;
+  if (code < 1 || code > 4) return;
+  const double w = r.p.stripw;
+  double dx = static_cast<double>(x) - xw;
+  double dy = static_cast<double>(y) - yw;
+  double sy = static_cast<double>(y) + yw;
+  if (code == 4) {  // the strip mirrored: stream on top, barrier below
+    dy = static_cast<double>(yw) - y;
+    sy = 2 * w - yw - y;
+  }
+  const double pi = kPi;
+  double a = pi * dx / w, b = pi * sy / w, g = pi * dy / w;
+  if (code >= 3) {
+    a /= 2;
+    b /= 2;
+    g /= 2;
+  }
+  const double cb = std::cos(b), cg = std::cos(g), sg = std::sin(g), sb = std::sin(b);
+  // 1/(cosh a - k), e^a/(cosh a - k) and sinh a/(cosh a - k), written with e = exp(-|a|) so that
+  // they stay finite far along the strip, where cosh a itself overflows.
+  const double e = std::exp(-std::fabs(a));
+  const double sign_a = a >= 0 ? 1.0 : -1.0;
+  auto den = [&](double k) { return 1 + e * e - 2 * k * e; };
+  auto inv = [&](double k) { return 2 * e / den(k); };
+  auto exp_inv = [&](double k) { return a >= 0 ? 2 / den(k) : e * inv(k); };
+  auto sinh_inv = [&](double k) { return sign_a * (1 - e * e) / den(k); };
+  double rx = 0, ry = 0;
+  if (code == 1) {
+    rx = c * (sinh_inv(cg) + sinh_inv(cb));
+    ry = c * (sg * inv(cg) + sb * inv(cb));
+  } else if (code == 2) {
+    rx = c * ((exp_inv(cg) - cg * inv(cg)) - (exp_inv(cb) - cb * inv(cb)));
+    ry = c * (sg * inv(cg) - sb * inv(cb));
+  } else {
+    const double h = c / 2.0;
+    const double p1 = inv(cg), p2 = inv(-cb), p3 = inv(-cg), p4 = inv(cb);
+    rx = h * ((exp_inv(cg) - cg * p1) + (exp_inv(-cb) + cb * p2) - (exp_inv(cb) - cb * p4) -
+              (exp_inv(-cg) + cg * p3));
+    const double s = code == 4 ? -1.0 : 1.0;
+    ry = s * h * ((p1 + p3) * sg - (p2 + p4) * sb);
+  }
+  fx = static_cast<float>(rx);
+  fy = static_cast<float>(ry);
+}
+
+void convel(Run& r, float x, float y, float& vx, float& vy) {
+  vx = r.ux;
+  vy = r.uy;
+  if (r.p.npw > 0) confined_wells(r, r.p.pw, r.p.npw, -1.0f, x, y, vx, vy);
+  if (r.p.nrw > 0) confined_wells(r, r.p.rwl, r.p.nrw, 1.0f, x, y, vx, vy);
+}
+
+void lcf(const Run& r, float x, float y, float q, float xw, float yw, float& fx, float& fy) {
+  const Problem& p = r.p;
+  fx = fy = 0;
+  const float rr = std::sqrt((xw - x) * (xw - x) + (yw - y) * (yw - y));
+  if (rr <= 0) return;
+  const float l = std::sqrt(p.bprim / p.kprim * p.transm);
+  const float f = q / (2 * kPi * p.zthk(1) * l);
+  const float k1 = drelan::bessk1(rr / l);
+  fx = (xw - x) * k1 * f / rr;
+  fy = (yw - y) * k1 * f / rr;
+}
+
+void lconvel(Run& r, float x, float y, float& vx, float& vy) {
+  const Problem& p = r.p;
+  vx = vy = 0;
+  auto add = [&](float q, float xw, float yw) {
+    float fx, fy;
+    lcf(r, x, y, q, xw, yw, fx, fy);
+    vx += fx;
+    vy += fy;
+  };
+  for (int k = 1; k <= p.npw; ++k) add(p.pw(k).q, p.pw(k).x, p.pw(k).y);
+  if (p.ibound != 0)
+    for (int k = 1; k <= p.npw; ++k) {
+      float xi, yi;
+      image_of(p, p.pw(k).x, p.pw(k).y, xi, yi);
+      add(image_rate(p, p.pw(k).q), xi, yi);
+    }
+  for (int k = 1; k <= p.nrw; ++k) add(-p.rwl(k).q, p.rwl(k).x, p.rwl(k).y);
+  if (p.ibound != 0)
+    for (int k = 1; k <= p.nrw; ++k) {
+      float xi, yi;
+      image_of(p, p.rwl(k).x, p.rwl(k).y, xi, yi);
+      add(-image_rate(p, p.rwl(k).q), xi, yi);
+    }
+  vx = vx / p.zpor(1) + r.ux;
+  vy = vy / p.zpor(1) + r.uy;
+}
+
+void uncvel(Run& r, float x, float y, float& vx, float& vy) {
+  const Problem& p = r.p;
+  struct Term {
+    float dh, fx, fy;
+  };
+  Term terms[2 * kMaxPumping];
+  int n = 0;
+  for (int k = 1; k <= p.npw; ++k) {
+    const PumpingWell& w = p.pw(k);
+    float ri = w.rinf;
+    if (p.wrech >= 1e-8f) {
+      const float balance = w.q / (kPi * p.wrech);
+      if (balance > 0) ri = std::min(std::sqrt(balance), w.rinf);
+    }
+    Term& t = terms[n++];
+    ucf(r, x, y, w.q, w.x, w.y, ri, t.dh, t.fx, t.fy);
+    if (p.ibound != 0) {
+      float xi, yi;
+      image_of(p, w.x, w.y, xi, yi);
+      Term& ti = terms[n++];
+      ucf(r, x, y, image_rate(p, w.q), xi, yi, ri, ti.dh, ti.fx, ti.fy);
+    }
+  }
+  const float h02 = p.hzero * p.hzero;
+  float s = 0;
+  for (int i = 0; i < n; ++i) s += terms[i].dh;
+  const float ht2 = h02 - s;
+  if (!(ht2 > 0)) {
+    // The wells together dewater the aquifer here: no saturated thickness carries the flow.
+    vx = vy = 0;
+    r.t.dewatered = true;
+    return;
+  }
+  const float ht = std::sqrt(ht2);
+  vx = vy = 0;
+  for (int i = 0; i < n; ++i) {
+    const float hk2 = h02 - terms[i].dh;
+    if (hk2 <= 0) continue;  // a term that alone dewaters carries no flux
+    const float hk = std::sqrt(hk2);
+    vx += hk / ht * terms[i].fx;
+    vy += hk / ht * terms[i].fy;
+  }
+  vx = vx / p.zpor(1) + r.ux;
+  vy = vy / p.zpor(1) + r.uy;
+}
+
+void analytic_velocity(Run& r, float x, float y, float& vx, float& vy) {
+  switch (r.p.iaqtyp) {
+    case 1:
+      lconvel(r, x, y, vx, vy);
+      break;
+    case 2:
+      uncvel(r, x, y, vx, vy);
+      break;
+    default:
+      convel(r, x, y, vx, vy);
+      break;
+  }
+}
+
+}  // namespace loxvin

@@ -57,7 +57,7 @@ float Sampler::empcal(int id) {
   const int n = p_.npairs(id);
   float u = gen_.unfrn();
   for (long tries = 1; !(p_.cprob(1, id) < u && u <= p_.cprob(n, id)); ++tries) {
-    if (tries >= kMaxRedraws) throw StopRun{"ERROR IN EMPCAL- CHECK EMPIRICAL DIST."};
+    if (tries >= max_redraws_) throw StopRun{"ERROR IN EMPCAL- CHECK EMPIRICAL DIST."};
     u = gen_.unfrn();
   }
   for (int j = 2; j <= n; ++j) {
@@ -130,10 +130,10 @@ void Sampler::rangen(int iter, ParameterSet& set) {
         v_ = draw(k);
         const bool out_of_bounds = bounded && chkbnd(k, iter, v_);
         if (!out_of_bounds && store_by_identity(set, id, v_)) break;
-        if (tries >= kMaxRedraws) {
+        if (tries >= max_redraws_) {
           const std::string name = id >= 1 && id <= kMaxParams ? empirical_name(id) : row_name(k);
           stop(name + (out_of_bounds ? " REJECTED BY ITS BOUNDS" : " REJECTED BY ITS RANGE") +
-               " IN " + std::to_string(kMaxRedraws) + " DRAWS, RUN " + std::to_string(iter));
+               " IN " + std::to_string(max_redraws_) + " DRAWS, RUN " + std::to_string(iter));
         }
       }
     }
@@ -150,8 +150,8 @@ void Sampler::rangen(int iter, ParameterSet& set) {
                                              p_.maxdd, set.qw, set.transm, re, p_.rw, set.gradt,
                                              set.kprim, set.bprim));
         }
-        if (sets >= kMaxRedraws) {
-          stop("PARAMETER SETS REJECTED BY THE DRAWDOWN SCREEN IN " + std::to_string(kMaxRedraws) +
+        if (sets >= max_redraws_) {
+          stop("PARAMETER SETS REJECTED BY THE DRAWDOWN SCREEN IN " + std::to_string(max_redraws_) +
                " DRAWS, RUN " + std::to_string(iter));
         }
         continue;

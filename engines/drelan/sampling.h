@@ -35,8 +35,8 @@ inline constexpr long kMaxRedraws = 100000;
 
 class Sampler {
  public:
-  Sampler(const Problem& problem, Generator& gen, Listings files)
-      : p_(problem), gen_(gen), files_(files) {}
+  Sampler(const Problem& problem, Generator& gen, Listings files, long max_redraws = kMaxRedraws)
+      : p_(problem), gen_(gen), files_(files), max_redraws_(max_redraws) {}
 
   // RANGEN: draws run `iter`'s set until it passes every screen, writes the listings.
   // Throws StopRun when the data cannot give a set.
@@ -55,6 +55,7 @@ class Sampler {
   const Problem& p_;
   Generator& gen_;
   Listings files_;
+  long max_redraws_;
   float v_ = 0;  // the last value drawn, kept by a record of unknown type
 };
 

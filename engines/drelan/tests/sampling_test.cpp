@@ -133,7 +133,7 @@ TEST(Sampling, RedrawsStopWithATextInsteadOfLoopingForEver) {
     Files f;
     ParameterSet set;
     try {
-      drelan::Sampler(p, g, f.listings()).rangen(1, set);
+      drelan::Sampler(p, g, f.listings(), 1000).rangen(1, set);
       FAIL() << "no stop";
     } catch (const drelan::StopRun& stop) {
       EXPECT_NE(stop.text.find("DRAWDOWN SCREEN"), std::string::npos) << stop.text;
@@ -152,10 +152,10 @@ TEST(Sampling, RedrawsStopWithATextInsteadOfLoopingForEver) {
     Files f;
     ParameterSet set;
     try {
-      drelan::Sampler(p, g, f.listings()).rangen(2, set);
+      drelan::Sampler(p, g, f.listings(), 1000).rangen(2, set);
       FAIL() << "no stop";
     } catch (const drelan::StopRun& stop) {
-      EXPECT_EQ(stop.text, "POROSITY REJECTED BY ITS RANGE IN 100000 DRAWS, RUN 2");
+      EXPECT_EQ(stop.text, "POROSITY REJECTED BY ITS RANGE IN 1000 DRAWS, RUN 2");
     }
   }
 }

@@ -1,0 +1,136 @@
+// The probe program on a real terminal (tmux) and on a pipe: drawing, key classes, Ctrl-C,
+// the smallest terminal, and the headless dump.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <thread>
+
+#include "testsupport/testsupport.h"
+
+namespace {
+
+std::string run(const std::string& command, int* status = nullptr) {
+  std::string out;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
+  int rc = pclose(pipe);
+  if (status) *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  return out;
+}
+
+bool have_tmux() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
+
+// One tmux server of its own per test, on a private socket.
+class Tmux {
+ public:
+  Tmux(int cols, int rows, const std::string& command)
+      : socket_("zorp-kit-" + std::to_string(getpid())) {
+    run(base() + " new-session -d -s t -x " + std::to_string(cols) + " -y " +
+        std::to_string(rows) + " '" + command + "'");
+  }
+  ~Tmux() { run(base() + " kill-server 2>/dev/null"); }
+
+  std::string capture(bool escapes = false) {
+    return run(base() + " capture-pane -p " + (escapes ? "-e " : "") + "-t t");
+  }
+  void keys(const std::string& keys) { run(base() + " send-keys -t t " + keys); }
+  // Waits until the pane shows the text; false after a few seconds.
+  bool wait_for(const std::string& text) {
+    for (int i = 0; i < 100; ++i) {
+      if (capture().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+
+ private:
+  std::string base() const { return "tmux -L " + socket_ + " -f /dev/null"; }
+  std::string socket_;
+};
+
+const std::string kProbe = SCREEN_PROBE;
+
+TEST(RealTerminal, DrawsTheFramedWindowAndReportsKeyClasses) {
+  if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+  Tmux tmux(80, 25, "TERM=xterm-256color " + kProbe + "; echo EXIT=$?; sleep 30");
+  ASSERT_TRUE(tmux.wait_for("KEY PROBE")) << tmux.capture();
+  std::string screen = tmux.capture();
+  EXPECT_NE(screen.find("\u250c\u2500\u2500"), std::string::npos) << screen;  // the frame
+  // The window's cells are bright white on red.
+  std::string coloured = tmux.capture(true);
+  EXPECT_TRUE(std::regex_search(coloured, std::regex("\x1b\\[[0-9;]*41[;m][^\n]*KEY PROBE")))
+      << coloured;
+
+  struct Step {
+    const char* keys;
+    const char* shown;
+  };
+  const Step steps[] = {
+      {"a", "key 0 code 97 class 2"},      {"5", "key 1 code 53 class 3"},
+      {"Enter", "key 2 code 13 class 4"},  {"NPage", "key 3 code 81 class 8"},
+      {"F1", "key 4 code 59 class 0"},     {"BSpace", "key 5 code 8 class 8"},
+      {"Escape", "key 6 code 27 class 16"}, {"C-a", "key 7 code 1 class 32"},
+      {"M-x", "key 8 code 45 class 64"},   {"BTab", "key 9 code 15 class 8"},
+  };
+  for (const Step& s : steps) {
+    tmux.keys(s.keys);
+    EXPECT_TRUE(tmux.wait_for(s.shown)) << s.keys << "\n" << tmux.capture();
+  }
+  tmux.keys("q");
+  EXPECT_TRUE(tmux.wait_for("Execution terminated : PROBE DONE")) << tmux.capture();
+  EXPECT_TRUE(tmux.wait_for("EXIT=1")) << tmux.capture();
+}
+
+TEST(RealTerminal, CtrlCEndsTheProgramAndRestoresTheTerminal) {
+  if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+  Tmux tmux(80, 25, kProbe + "; echo EXIT=$?; sleep 30");
+  ASSERT_TRUE(tmux.wait_for("KEY PROBE"));
+  tmux.keys("C-c");
+  EXPECT_TRUE(tmux.wait_for("Execution terminated because of CTRL-BREAK")) << tmux.capture();
+  EXPECT_TRUE(tmux.wait_for("EXIT=254")) << tmux.capture();
+  // The terminal is back in its normal mode: the shell's echo shows what is typed.
+  tmux.keys("x y z");
+  EXPECT_TRUE(tmux.wait_for("xyz")) << tmux.capture();
+}
+
+TEST(RealTerminal, ATerminalSmallerThan80By25IsRefused) {
+  if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+  Tmux tmux(70, 20, kProbe + "; echo EXIT=$?; sleep 30");
+  EXPECT_TRUE(tmux.wait_for("EXIT=1")) << tmux.capture();
+  EXPECT_NE(tmux.capture().find("80 columns and 25 rows"), std::string::npos);
+}
+
+TEST(Pipe, KeysFromStandardInputAndTheLastScreenOnStandardOutput) {
+  testsupport::TempDir dir;
+  struct Case {
+    const char* input;
+    int code;
+    const char* shown;
+    const char* ending;
+  };
+  const Case cases[] = {
+      {"a\\033[6~q", 1, "key 1 code 81 class 8", "Execution terminated : PROBE DONE\n"},
+      {"1\\n", 254, "key 1 code 13 class 4", "Execution terminated because of CTRL-BREAK\n"},
+  };
+  for (const Case& t : cases) {
+    int status = -1;
+    std::string out = run("printf '" + std::string(t.input) + "' | " + kProbe, &status);
+    EXPECT_EQ(status, t.code) << out;
+    EXPECT_NE(out.find("KEY PROBE"), std::string::npos) << out;
+    EXPECT_NE(out.find(t.shown), std::string::npos) << out;
+    ASSERT_GE(out.size(), std::string(t.ending).size());
+    EXPECT_EQ(out.substr(out.size() - std::string(t.ending).size()), t.ending) << out;
+    EXPECT_NE(out.find("\u250c\u2500"), std::string::npos) << "frame drawn in UTF-8";
+  }
+}
+
+}  // namespace

@@ -150,6 +150,19 @@ bool Forms::winred(bool lclr, int r1, int c1, int r2, int c2, int iwin, int nch,
   }
 }
 
+bool Forms::winred_count(bool lclr, int r1, int c1, int r2, int c2, int iwin, int nch, int ichk,
+                         int& count, const std::function<bool(int)>& accept) {
+  for (;;) {
+    float typed = static_cast<float>(count);
+    if (!winred(lclr, r1, c1, r2, c2, iwin, nch, ichk, typed, OnLeave::KeepOld)) return false;
+    const int n = nint(typed);
+    if (accept(n)) {
+      count = n;
+      return true;
+    }
+  }
+}
+
 bool Forms::wincrd(int r1, int c1, int r2, int c2, int iwin, int nch, int ikind, std::string& ans) {
   kit.defwind(iwin, r1, c1, r2, c2, 0, 31);
   kit.locatew(iwin, 0, 0);

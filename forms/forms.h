@@ -153,6 +153,12 @@ class Forms {
   bool winred(bool lclr, int r1, int c1, int r2, int c2, int iwin, int nch, int ichk, float& value,
               OnLeave on_leave = OnLeave::KeepTyped);
 
+  // A count or index field: WINRED with OnLeave::KeepOld, the number rounded (nint) and handed
+  // to `accept`, which shows its own refusal and returns false to have the field edited again.
+  // `count` changes only to an accepted value; returns false when navigation ended the field.
+  bool winred_count(bool lclr, int r1, int c1, int r2, int c2, int iwin, int nch, int ichk,
+                    int& count, const std::function<bool(int)>& accept);
+
   // WINCRD: edits one text in attribute 31. On Enter sets ENTRD and puts the field's text in
   // `ans` (its first character for nch 1, else nch characters); with nch 50 and ikind 1 the 50
   // characters also go to *hooks.runttl. Returns true on Enter, false when a navigation flag

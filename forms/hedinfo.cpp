@@ -60,17 +60,13 @@ void Forms::hedinfo(int& nhcols, int& nhrows, float& xref, float& yref, float& h
   // A count is taken when it rounds to at least 1 (the engines divide the plot area by it);
   // a refused count, or one whose product with the other is too large, keeps its old value
   // when the field is left by navigation.
+  const auto at_least_one = [this](int n) {
+    if (n >= 1) return true;
+    kit.beep();
+    return false;
+  };
   const auto read_count = [&](int row, int& count) {
-    for (;;) {
-      float typed = static_cast<float>(count);
-      if (!winred(lclr, row, 52, row, 63, kField, 5, 2, typed, OnLeave::KeepOld)) return false;
-      const int n = nint(typed);
-      if (n >= 1) {
-        count = n;
-        return true;
-      }
-      kit.beep();
-    }
+    return winred_count(lclr, row, 52, row, 63, kField, 5, 2, count, at_least_one);
   };
   for (;;) {
     const int old_cols = nhcols, old_rows = nhrows;

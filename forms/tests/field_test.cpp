@@ -202,3 +202,40 @@ TEST(Wincrdf, ClearsOnFirstCharacterAndFillsTheNameScratch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WinredCount, ARefusedCountNeverReachesTheCaller) {
+  const struct {
+    const char* name;
+    std::vector<kit::Key> keys;
+    bool accepted;
+    int count;
+    int refusals;
+  } cases[] = {
+      {"above the table, then PgDn", seq({"60", keys::kEnter, keys::kPgDn}), false, 3, 1},
+      {"above the table, then Esc n", seq({"60", keys::kEnter, keys::kEsc, "n"}), false, 3, 1},
+      {"refused, then a good one", seq({"60", keys::kEnter, keys::kDel, "7", keys::kEnter}), true,
+       7, 1},
+      {"rounded half away", seq({"4.5", keys::kEnter}), true, 5, 0},
+      {"sign check, then Home", seq({"-1", keys::kEnter, keys::kHome}), false, 3, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Recorder b;
+    for (const kit::Key& k : c.keys) b.push(k);
+    int count = 3, refusals = 0;
+    formtest::run(b, [&](forms::Forms& f) {
+      const bool accepted = f.winred_count(false, 11, 53, 11, 55, 300, 3, 1, count, [&](int n) {
+        if (n <= 50) return true;
+        ++refusals;
+        return false;
+      });
+      EXPECT_EQ(accepted, c.accepted);
+    });
+    EXPECT_EQ(count, c.count);
+    EXPECT_EQ(refusals, c.refusals);
+  }
+}
+
+}  // namespace

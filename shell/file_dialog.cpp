@@ -21,6 +21,7 @@ constexpr int kPathNotFound = 3;
 
 constexpr std::string_view kLoadPrompt = "Input File <Esc=abort> ";
 
+// The name the kit's file services use for a typed text.
 std::string typed_name(std::string_view text) {
   text = text.substr(0, text.find(' '));
   return std::string(text.substr(0, 64));
@@ -32,7 +33,7 @@ bool target_refused(const std::string& target) {
   return ::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
-// The status of a failed copy in words, or empty for the status whose message has two lines.
+// The status of a failed copy in words (the no-memory status has a message of its own).
 std::string copy_failure(int status) {
   switch (status) {
     case kit::kDiskFull:
@@ -56,11 +57,6 @@ void dialog_text(kit::Kit& kit, int col, std::string_view text) {
   kit.clrw(kDialogWin);
   kit.locatew(kDialogWin, 0, col);
   kit.printw(kDialogWin, text);
-}
-
-void open_dialog(kit::Kit& kit, State& st, std::string_view prompt) {
-  kit.defwind(kDialogWin, 13, 8, 15, 73, kit::kFramed, 79);
-  show_window(kit, st, kDialogWin, {{0, 1, prompt}});
 }
 
 // The overwrite question: y or Y is yes, n or N no; other printable keys beep and keys of other
@@ -103,7 +99,7 @@ int fcopy(kit::Kit& kit, std::string_view source, std::string_view target) {
 
 void filred(kit::Kit& kit, State& st, int mode) {
   const bool load = mode == 1;
-  open_dialog(kit, st, load ? kLoadPrompt : "File Name <Esc=abort>");
+  show_dialog(kit, st, load ? kLoadPrompt : "File Name <Esc=abort>");
   for (;;) {
     wincrd(kit, st, 14, 33, 14, 72, kFieldWin, kNameWidth);
     if (!st.inpok) return;

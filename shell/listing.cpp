@@ -18,8 +18,7 @@ std::string_view trimmed(std::string_view text) {
 }  // namespace
 
 void dosutil(kit::Kit& kit, State& st) {
-  kit.defwind(kDialogWin, 13, 8, 15, 73, kit::kFramed, 79);
-  show_window(kit, st, kDialogWin, {{0, 1, "Pathname <Esc=abort>"}});
+  show_dialog(kit, st, "Pathname <Esc=abort>");
   wincrd(kit, st, 14, 32, 14, 71, kFieldWin, kNameWidth);
   if (!st.inpok) return;
   kit.setattr(7);

@@ -12,6 +12,11 @@ void show_window(kit::Kit& kit, State& st, int win, std::initializer_list<Text> 
   kit.scnrest(st.scrbuf);
 }
 
+void show_dialog(kit::Kit& kit, State& st, std::string_view prompt) {
+  kit.defwind(kDialogWin, 13, 8, 15, 73, kit::kFramed, 79);
+  show_window(kit, st, kDialogWin, {{0, 1, prompt}});
+}
+
 void put(kit::Kit& kit, int row, int col, std::string_view text) {
   kit.locate(row, col);
   kit.prints(text);

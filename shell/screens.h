@@ -19,6 +19,10 @@ struct Text {
 // Composes a window off screen with its texts (in the window's attribute) and shows it at once.
 void show_window(kit::Kit& kit, State& st, int win, std::initializer_list<Text> texts);
 
+// Defines the one-row dialog window (rows 13-15, single frame, attribute 79) and shows it with
+// its prompt.
+void show_dialog(kit::Kit& kit, State& st, std::string_view prompt);
+
 // Writes a text at a screen position in the current attribute.
 void put(kit::Kit& kit, int row, int col, std::string_view text);
 

@@ -45,8 +45,8 @@ bool write_all(int fd, const char* data, std::size_t n) {
   return true;
 }
 
-int copy_file(const std::string& source, const std::string& target) {
-  if (source.empty() || target.empty()) return kFileNotFound;
+int copy_file(const std::string& source, const std::string& named_target) {
+  if (source.empty() || named_target.empty()) return kFileNotFound;
   Fd in;
   // Non-blocking, so that a FIFO given as the source cannot hang the open.
   in.fd = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -57,6 +57,13 @@ int copy_file(const std::string& source, const std::string& target) {
   int flags = ::fcntl(in.fd, F_GETFL);
   if (flags >= 0) ::fcntl(in.fd, F_SETFL, flags & ~O_NONBLOCK);
 
+  // A symbolic link as the target: the file it points to is replaced, the link stays.
+  std::string target = named_target;
+  std::error_code ec;
+  if (std::filesystem::is_symlink(target, ec)) {
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(target, ec);
+    if (!ec) target = resolved.string();
+  }
   struct stat to {};
   if (::stat(target.c_str(), &to) == 0) {
     if (to.st_dev == from.st_dev && to.st_ino == from.st_ino) return kCopyOntoItself;
@@ -96,7 +103,8 @@ int copy_file(const std::string& source, const std::string& target) {
     if (!write_all(out.fd, buffer.data(), static_cast<std::size_t>(got))) return fail(errno);
   }
   if (::fsync(out.fd) != 0) return fail(errno);
-  ::fchmod(out.fd, from.st_mode & 0777);
+  // The source's read and write permissions, never execute bits: a copy is data.
+  ::fchmod(out.fd, from.st_mode & 0666);
   // The copy keeps the source's date and time.
   timespec times[2] = {from.st_atim, from.st_mtim};
   ::futimens(out.fd, times);

@@ -125,17 +125,20 @@ void Kit::exec(std::string_view program, std::string_view tail) {
   std::vector<std::string> args{path.string()};
   std::string word = tail_word(tail);
   if (!word.empty()) args.push_back(word);
+  present();  // a notice written just before the start is seen while the child loads
   status_ = spawn_and_wait(backend_, path.string(), args);
   present();  // the child drew on the terminal: show the kit's screen again
 }
 
 std::string Kit::comspec() {
+  // Only an absolute path is started: the name is never searched for.
   const char* shell = std::getenv("SHELL");
-  return shell && *shell ? std::string(shell) : std::string("/bin/sh");
+  return shell && shell[0] == '/' ? std::string(shell) : std::string("/bin/sh");
 }
 
 void Kit::run_shell() {
   std::string shell = comspec();
+  present();
   status_ = spawn_and_wait(backend_, shell, {shell});
   present();
 }

@@ -206,6 +206,13 @@ int utf8_length(unsigned char lead) {
 
 constexpr std::size_t kLongestSequence = 32;
 
+// Extended keys outside the package's key table (F11, F12, Ctrl-Up and the like) would reach
+// the fields as class-2 characters and be written as odd glyphs: they are dropped here.
+std::optional<Key> known(std::optional<Key> key) {
+  if (key && key->extended && key_class(*key) == kClassText) return std::nullopt;
+  return key;
+}
+
 }  // namespace
 
 void KeyDecoder::feed(std::string_view bytes) { buffer_.append(bytes); }
@@ -261,7 +268,7 @@ std::optional<Key> KeyDecoder::escape(bool final, bool& more_needed) {
     }
     std::string params = buffer_.substr(2, i - 2);
     buffer_.erase(0, i + 1);
-    return csi_key(params, static_cast<char>(f));
+    return known(csi_key(params, static_cast<char>(f)));
   }
   if (second == 'O') {
     std::size_t i = 2;
@@ -280,7 +287,7 @@ std::optional<Key> KeyDecoder::escape(bool final, bool& more_needed) {
     }
     char f = buffer_[i];
     buffer_.erase(0, i + 1);
-    return ss3_key(f, modifier);
+    return known(ss3_key(f, modifier));
   }
   if (options_.esc_prefix_alt) {
     if (auto alt = alt_key(second)) {

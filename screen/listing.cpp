@@ -1,5 +1,6 @@
 // The paged directory listing. The path is only ever a path: it is looked up on the file
 // system and never handed to a command interpreter.
+#include <fnmatch.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -58,13 +59,29 @@ void Kit::list_directory(std::string_view typed) {
   std::error_code ec;
   struct stat st {};
   bool found = ::stat(path.c_str(), &st) == 0;
+  // A directory lists its entries; a last component with * or ? lists the entries of its
+  // directory that match it. Names beginning with a dot stay hidden, as in ls.
+  std::filesystem::path dir = path;
+  std::string pattern = "*";
+  std::string last = path.filename().string();
+  bool wildcard = !found && last.find_first_of("*?") != std::string::npos;
+  if (wildcard) {
+    dir = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+    pattern = last;
+    struct stat dst {};
+    found = ::stat(dir.c_str(), &dst) == 0 && S_ISDIR(dst.st_mode);
+    st = dst;
+  }
   if (found && S_ISDIR(st.st_mode)) {
-    for (const auto& item : std::filesystem::directory_iterator(path, ec)) {
+    for (const auto& item : std::filesystem::directory_iterator(dir, ec)) {
+      std::string name = item.path().filename().string();
+      if (::fnmatch(pattern.c_str(), name.c_str(), FNM_PERIOD) != 0) continue;
       Listed e;
-      if (describe(item.path(), item.path().filename().string(), e)) entries.push_back(e);
+      if (describe(item.path(), name, e)) entries.push_back(e);
     }
     std::sort(entries.begin(), entries.end(),
               [](const Listed& a, const Listed& b) { return a.name < b.name; });
+    if (wildcard && entries.empty()) found = false;
   } else if (found) {
     Listed e;
     if (describe(path, path.filename().string(), e)) entries.push_back(e);

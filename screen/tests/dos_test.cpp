@@ -97,6 +97,16 @@ TEST_F(DosTest, CopyRefusesWhatIsNotARegularFileOrIsTheTargetItself) {
   }
 }
 
+TEST_F(DosTest, CopyOntoASymbolicLinkReplacesTheFileItPointsTo) {
+  write_file("TUBRA.SAV", "new");
+  fs::create_directory("KEPT");
+  write_file("KEPT/COPY.SAV", "old");
+  ASSERT_EQ(symlink("KEPT/COPY.SAV", "LINK.SAV"), 0);
+  EXPECT_EQ(copy("TUBRA.SAV", "LINK.SAV"), 0);
+  EXPECT_TRUE(fs::is_symlink("LINK.SAV"));
+  EXPECT_EQ(read_file("KEPT/COPY.SAV"), "new");
+}
+
 TEST_F(DosTest, CopyThatCannotWriteItAllLeavesTheTargetWhole) {
   write_file("TUBRA.SAV", std::string(200000, 'x'));
   write_file("KEEP.SAV", "keep");
@@ -163,6 +173,11 @@ TEST_F(DosTest, ListingIsSortedAndPaged) {
   EXPECT_LT(all.find("F129.SAV"), all.find("F130.SAV"));
   EXPECT_NE(all.find("<DIR>"), std::string::npos);
   EXPECT_NE(all.find("30 File(s)"), std::string::npos);
+  kit.clr();
+  kit.locate(0, 0);
+  kit.list_directory("F10?.SAV");  // a pattern in the last component, as DIR takes it
+  EXPECT_NE(kit.screen_text().find("9 File(s)"), std::string::npos) << kit.screen_text();
+  EXPECT_EQ(kit.screen_text().find("F110.SAV"), std::string::npos);
   kit.clr();
   kit.locate(0, 0);
   kit.list_directory("F105.SAV   ");

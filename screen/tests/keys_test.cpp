@@ -86,6 +86,8 @@ TEST(KeyDecoder, RealTerminalSequences) {
       {"\x1b", {plain(27)}},
       {"\x1b\x1b[A", {plain(27), ext(0x48)}},
       {"\x1b[99~", {}},
+      {"\x1b[23~", {}},
+      {"\x1b[1;5A", {}},
       {"\x1b[1;5X", {}},
       {"a\x1b[Ab", {plain('a'), ext(0x48), plain('b')}},
       {"\xc3\xa9", {plain(0x82)}},

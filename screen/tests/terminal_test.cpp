@@ -34,8 +34,8 @@ class Tmux {
  public:
   Tmux(int cols, int rows, const std::string& command)
       : socket_("zorp-kit-" + std::to_string(getpid())) {
-    run(base() + " new-session -d -s t -x " + std::to_string(cols) + " -y " +
-        std::to_string(rows) + " '" + command + "'");
+    run(base() + " new-session -d -s t -x " + std::to_string(cols) + " -y " + std::to_string(rows) +
+        " '" + command + "'");
   }
   ~Tmux() { run(base() + " kill-server 2>/dev/null"); }
 
@@ -75,11 +75,11 @@ TEST(RealTerminal, DrawsTheFramedWindowAndReportsKeyClasses) {
     const char* shown;
   };
   const Step steps[] = {
-      {"a", "key 0 code 97 class 2"},      {"5", "key 1 code 53 class 3"},
-      {"Enter", "key 2 code 13 class 4"},  {"NPage", "key 3 code 81 class 8"},
-      {"F1", "key 4 code 59 class 0"},     {"BSpace", "key 5 code 8 class 8"},
+      {"a", "key 0 code 97 class 2"},       {"5", "key 1 code 53 class 3"},
+      {"Enter", "key 2 code 13 class 4"},   {"NPage", "key 3 code 81 class 8"},
+      {"F1", "key 4 code 59 class 0"},      {"BSpace", "key 5 code 8 class 8"},
       {"Escape", "key 6 code 27 class 16"}, {"C-a", "key 7 code 1 class 32"},
-      {"M-x", "key 8 code 45 class 64"},   {"BTab", "key 9 code 15 class 8"},
+      {"M-x", "key 8 code 45 class 64"},    {"BTab", "key 9 code 15 class 8"},
   };
   for (const Step& s : steps) {
     tmux.keys(s.keys);

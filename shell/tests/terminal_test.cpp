@@ -1,5 +1,6 @@
 // The shell in a real terminal under tmux: the terminal handed to a child and taken back,
-// Ctrl-C ending only the child, and a usable terminal after EXIT.
+// Ctrl-C ending only the child, type-ahead for a child discarded, and a usable terminal after
+// EXIT.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -74,6 +75,7 @@ TEST(ShellTerminal, ChildGetsTheTerminalCtrlCEndsOnlyTheChildAndExitLeavesItUsab
   fs::copy_file(fs::path(ZORP_PROGRAM_DIR) / "zorp", bin / "zorp");
   script(bin / "pretb", "echo \"FAKE EDITOR $1\"; read line; echo \"$line\" > EDITOR.DONE");
   script(bin / "tubra", "echo 'FAKE ENGINE RUNNING'; sleep 30; echo finished > ENGINE.DONE");
+  script(bin / "vumo", "echo 'FAKE PLOTTER'; sleep 1");
 
   Tmux term(data.path());
   term.type("LANG=C.UTF-8 bin/zorp; echo \"zorp ended $?\"");
@@ -96,6 +98,14 @@ TEST(ShellTerminal, ChildGetsTheTerminalCtrlCEndsOnlyTheChildAndExitLeavesItUsab
   term.keys("C-c");
   ASSERT_TRUE(term.shows("(N)ew Problem")) << term.screen();
   EXPECT_FALSE(fs::exists(data.path() / "ENGINE.DONE"));
+
+  // Keys typed while a child runs are not taken as options afterwards.
+  term.type("p");
+  ASSERT_TRUE(term.shows("FAKE PLOTTER")) << term.screen();
+  term.type("h");
+  ASSERT_TRUE(term.shows("(N)ew Problem")) << term.screen();
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_EQ(term.screen().find("OPTIONS MENU HELP"), std::string::npos) << term.screen();
 
   term.type("e");
   ASSERT_TRUE(term.shows("Halt execution")) << term.screen();

@@ -27,7 +27,7 @@ bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0;
 bool normalize_real(std::string_view field, int decimals, int scale, std::string& out) {
   std::string s = without_blanks(field);
   if (s.empty()) {
-    out = "0";
+    out.assign(1, '0');
     return true;
   }
   std::size_t i = 0;

@@ -161,9 +161,11 @@ bool assign_free(const Slot& slot, std::string_view item) {
 
 }  // namespace
 
-// List-directed input: items separated by blanks or a comma, "r*c" repeats c r times, "r*"
-// skips r items, two commas in a row leave a target as it was, a slash ends the record and
-// leaves the remaining targets as they were. The rest of the last line is not read.
+// List-directed input: items separated by blanks or a comma, continuing over as many lines as
+// the targets need (blank lines are passed over); two commas in a row leave a target as it
+// was; a slash ends the record and leaves the remaining targets as they were; the rest of the
+// last line is not read. The package's files hold no repeat counts, so "3*1.0" is not a
+// number and reads as an error, as any other text in a number does.
 ReadStatus Reader::read_free(const std::vector<Target>& targets) {
   std::vector<Slot> slots = slots_of(targets);
   std::string line;
@@ -211,20 +213,7 @@ ReadStatus Reader::read_free(const std::vector<Target>& targets) {
       i = end;
     }
     after_comma = false;
-    std::size_t repeat = 1;
-    if (std::size_t star = item.find('*');
-        star != std::string::npos && star > 0 && item.find_first_not_of("0123456789") == star) {
-      std::int64_t r = 0;
-      if (!parse_integer(item.substr(0, star), r) || r < 1) return ReadStatus::Error;
-      repeat = static_cast<std::size_t>(r);
-      item.erase(0, star + 1);
-      if (item.empty()) {
-        next += std::min(repeat, slots.size() - next);
-        continue;
-      }
-    }
-    for (std::size_t r = 0; r < repeat && next < slots.size(); ++r)
-      if (!assign_free(slots[next++], item)) return ReadStatus::Error;
+    if (!assign_free(slots[next++], item)) return ReadStatus::Error;
   }
   return ReadStatus::Ok;
 }

@@ -61,7 +61,9 @@ std::string exponent_text(double x, int w, int d, int scale, char letter, int ex
     mantissa = r.digits.substr(0, static_cast<std::size_t>(scale)) + "." +
                r.digits.substr(static_cast<std::size_t>(scale));
   } else {
-    mantissa = "." + std::string(static_cast<std::size_t>(-scale), '0') + r.digits;
+    mantissa.assign(1, '.');
+    mantissa.append(static_cast<std::size_t>(-scale), '0');
+    mantissa += r.digits;
   }
   int ae = std::abs(exponent);
   std::string exp_text;

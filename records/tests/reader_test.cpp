@@ -143,7 +143,10 @@ TEST(Reader, ListDirected) {
       "  3, 1.5  -2.5E+01\n"
       " 4.0\n"
       " 7 8 / 9\n"
-      " 1,,3 2*5.0 'it''s'\n"
+      " 1,,3\n"
+      "\n"
+      " 4, 5 'it''s'\n"
+      " 2*5.0\n"
       " 1 x2\n"
       " 1\n");
   rec::Reader r(in);
@@ -161,12 +164,14 @@ TEST(Reader, ListDirected) {
   EXPECT_EQ(s, -1);
   float v[5] = {9, 9, 9, 9, 9};
   std::string t;
-  ASSERT_EQ(r.free(v, t), ReadStatus::Ok);  // 1, an empty item, 3, 2*5.0, then a quoted text
+  // 1, an empty item, 3, past a blank line 4 and 5, then a quoted text.
+  ASSERT_EQ(r.free(v, t), ReadStatus::Ok);
   EXPECT_EQ(v[0], 1.0f);
   EXPECT_EQ(v[1], 9.0f);
   EXPECT_EQ(t, "it's");
   EXPECT_EQ(v[4], 5.0f);
   float y = 0, z = 0;
+  EXPECT_EQ(r.free(y), ReadStatus::Error);  // no repeat counts
   EXPECT_EQ(r.free(y, z), ReadStatus::Error);
   EXPECT_EQ(r.free(y, z), ReadStatus::End);
 }

@@ -176,8 +176,9 @@ void siaqxa(Tracer& t, Well& w, Zone& z, int well_number);
 
 // The problem file is missing or empty; waits for a key.
 void missing_file_screen(kit::Kit& kit, const std::string& file_name);
-// Read error in `routine`; waits for a key, restores attribute 7 and the cursor.
-void error_screen(kit::Kit& kit, const std::string& routine);
+// Read error in `routine`; waits for a key, restores attribute 7 and the cursor. A non-empty
+// `detail` (what in the file cannot be used) stands on the free row below the text.
+void error_screen(kit::Kit& kit, const std::string& routine, const std::string& detail = "");
 // Early end of file in `routine`; waits for a key, restores attribute 7 and the cursor.
 void filend_screen(kit::Kit& kit, const std::string& routine);
 // "*** <PROGRAM> RUNNING ***", blinking, cursor hidden.

@@ -170,14 +170,18 @@ void bktrak(Tracer& t, Well& w, Zone& z, real xscale, int maxpts, int mode) {
     if (mode == 0) {
       z.xend(l) = trk.x(np);
       z.yend(l) = trk.y(np);
-      report_count(t, "STREAMLINE NUMBER ", l);
-      report_count(t, "NUMBER OF POINTS = ", np);
-    } else {
-      report_text(t, "STREAM CONTRIBUTION ZONE BOUNDARY STREAMLINE");
-      report_count(t, "NUMBER OF POINTS = ", np);
     }
-    plot_curve(t, first(trk.x, np), first(trk.y, np));
-    report_points(t, first(trk.x, np), first(trk.y, np));
+    // Lines kept in the local frame are the tracer's own: nothing of them is written.
+    if (t.to_user) {
+      if (mode == 0) {
+        report_count(t, "STREAMLINE NUMBER ", l);
+      } else {
+        report_text(t, "STREAM CONTRIBUTION ZONE BOUNDARY STREAMLINE");
+      }
+      report_count(t, "NUMBER OF POINTS = ", np);
+      plot_curve(t, first(trk.x, np), first(trk.y, np));
+      report_points(t, first(trk.x, np), first(trk.y, np));
+    }
     if (mode == 0 && iflg == 1 && z.nadj < kAdjLines) {
       ++z.nadj;
       z.adj(z.nadj) = trk;
@@ -204,7 +208,7 @@ void bktrak(Tracer& t, Well& w, Zone& z, real xscale, int maxpts, int mode) {
       const real wy = t.to_user ? w.yw : 0.0f;
       czintp(z, z.nout, z.nstag, wx, wy);
     }
-    if (w.iplot == 1) {
+    if (w.iplot == 1 && t.to_user) {
       report_text(t, " TIME-RELATED CAPTURE ZONE");
       report_count(t, " NUMBER OF POINTS = ", z.nout);
       plot_curve(t, z.xend.range(1, z.nout), z.yend.range(1, z.nout));

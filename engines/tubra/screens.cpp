@@ -17,7 +17,7 @@ void missing_file_screen(kit::Kit& kit, const std::string& file_name) {
   kit.anykey();
 }
 
-void error_screen(kit::Kit& kit, const std::string& routine) {
+void error_screen(kit::Kit& kit, const std::string& routine, const std::string& detail) {
   kit.clr();
   kit.cursor();
   kit.setattr(12);
@@ -27,6 +27,10 @@ void error_screen(kit::Kit& kit, const std::string& routine) {
   kit.prints("Closely check all model options and input parameters.If you");
   kit.locate(7, 10);
   kit.prints("loaded a previous problem, was an appropriate input file specified?");
+  if (!detail.empty()) {
+    kit.locate(8, 10);
+    kit.prints(detail.substr(0, 69));
+  }
   kit.locate(9, 10);
   kit.prints("press any key to continue...");
   kit.anykey();

@@ -33,7 +33,9 @@ struct Sav {
   float xref = 0, yref = 0, href = 0;
 
   std::string text() const {
-    std::string s = rec::fmt("(A50)", title);
+    std::string title50 = title;
+    title50.resize(50, ' ');
+    std::string s = rec::fmt("(A50)", title50);
     s +=
         rec::fmt("(2I5,2F10.2,A10,3I5,L5,I5)", static_cast<int>(injection.size()),
                  static_cast<int>(pumping.size()), cinit, cinj, cunit, unitcd,

@@ -34,7 +34,8 @@ class Parser {
       if (n.group) p.revert = p.edits.size();
       expand(n, p.edits);
     }
-    for (const Edit& e : p.edits) p.has_data = p.has_data || e.is_data();
+    for (std::size_t i = p.revert; i < p.edits.size(); ++i)
+      p.revert_has_data = p.revert_has_data || p.edits[i].is_data();
     return p;
   }
 

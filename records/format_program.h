@@ -42,7 +42,7 @@ struct Edit {
 struct Program {
   std::vector<Edit> edits;
   std::size_t revert = 0;
-  bool has_data = false;
+  bool revert_has_data = false;  // some edit from `revert` on takes an item
 };
 
 // Compiles a format text; the result is cached per thread (format texts are the code's own

@@ -106,7 +106,8 @@ ReadStatus Reader::read(std::string_view fmt, const std::vector<Target>& targets
   };
   for (;;) {
     if (pos == p.edits.size()) {
-      if (next == slots.size() || !p.has_data) return ReadStatus::Ok;
+      if (next == slots.size()) return ReadStatus::Ok;
+      if (!p.revert_has_data) throw FormatError("more targets than the format can take");
       if (!next_line(line)) return ReadStatus::End;
       col = 0;
       pos = p.revert;

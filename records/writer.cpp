@@ -113,7 +113,9 @@ class Writer {
     for (;;) {
       if (pos == p.edits.size()) {
         // Items outlast the format: a new line, and the format again from its reversion point.
-        if (next_ == items_.size() || !p.has_data) break;
+        if (next_ == items_.size()) break;
+        // A format that no longer takes items would repeat forever.
+        if (!p.revert_has_data) throw FormatError("more items than the format can take");
         end_line();
         pos = p.revert;
         continue;

@@ -140,6 +140,9 @@ TEST(Writer, StreamWriteAndFormatErrors) {
   for (const char* bad : {"I5", "(I5", "(F10)", "(Q5)", "('open)", "(I0)"})
     EXPECT_THROW(rec::fmt(bad, 1), std::invalid_argument) << bad;
   EXPECT_THROW(rec::fmt("(I5)", "text"), std::invalid_argument);
+  // Items left over for a format that takes no more of them.
+  EXPECT_THROW(rec::fmt("('TEXT')", 1), std::invalid_argument);
+  EXPECT_THROW(rec::fmt("(I5,(' x'))", 1, 2), std::invalid_argument);
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ std::string distribution_refusal(const Problem& p, int k) {
   if (type == kEmpirical) {
     const int n = p.npairs(id);
     if (!(p.cprob(1, id) < p.cprob(n, id)) || p.cprob(1, id) >= 1 || p.cprob(n, id) <= 0) {
-      return name + ": EMPIRICAL PROBABILITIES LEAVE NO ROOM FOR A DRAW";
+      return name + ": PROBABILITIES LEAVE NO ROOM FOR A DRAW";
     }
   }
   Reach r = reach_of(p, k);
@@ -110,10 +110,10 @@ std::string distribution_refusal(const Problem& p, int k) {
     if (l > u) return name + ": LOWER BOUND ABOVE UPPER BOUND";
     r.lo = std::max(r.lo, l);
     r.hi = std::min(r.hi, u);
-    if (r.lo > r.hi) return name + ": BOUNDS EXCLUDE EVERY VALUE OF THE DISTRIBUTION";
+    if (r.lo > r.hi) return name + ": BOUNDS EXCLUDE EVERY DRAW";
   }
   if (!range_holds(id, r.lo, r.hi)) {
-    return name + ": NO VALUE OF THE DISTRIBUTION IS A POSSIBLE VALUE OF THE PARAMETER";
+    return name + ": NO DRAW CAN BE A VALUE OF THIS PARAMETER";
   }
   return {};
 }

@@ -122,10 +122,10 @@ TEST(ProblemFile, RefusesDataTheRunsCannotUse) {
   add("LEAVE NO ROOM", [](Sav& s) { s.params[0] = {1, 6, 0, 0, 0, 0, {{500, 1}, {900, 1}}}; });
   add("LOGNORMAL MEAN OF 0 OR BELOW", [](Sav& s) { s.params[0] = {1, 2, 0, 10}; });
   add("LOWER BOUND ABOVE UPPER BOUND", [](Sav& s) { s.params[0] = {1, 1, 1000, 100, 1500, 500}; });
-  add("BOUNDS EXCLUDE EVERY VALUE", [](Sav& s) { s.params[0] = {1, 1, 1000, 10, 2000, 3000}; });
-  add("NO VALUE OF THE DISTRIBUTION", [](Sav& s) { s.params[3] = {4, 4, 0, 0, 1.0f, 2.0f}; });
-  add("NO VALUE OF THE DISTRIBUTION", [](Sav& s) { s.params[0] = {1, 3, 0}; });
-  add("NO VALUE OF THE DISTRIBUTION", [](Sav& s) { s.params[3] = {4, 0, 1.0f}; });
+  add("BOUNDS EXCLUDE EVERY DRAW", [](Sav& s) { s.params[0] = {1, 1, 1000, 10, 2000, 3000}; });
+  add("NO DRAW CAN BE A VALUE", [](Sav& s) { s.params[3] = {4, 4, 0, 0, 1.0f, 2.0f}; });
+  add("NO DRAW CAN BE A VALUE", [](Sav& s) { s.params[0] = {1, 3, 0}; });
+  add("NO DRAW CAN BE A VALUE", [](Sav& s) { s.params[3] = {4, 0, 1.0f}; });
   add("LOG10 UNIFORM BOUNDS MUST BE POSITIVE", [](Sav& s) { s.params[1] = {2, 5, 0, 0, -10, -1}; });
   add("MORE THAN 1000 MONTE CARLO RUNS", [](Sav& s) { s.nmcrun = 1001; });
   add("MORE THAN 5 PERCENTILES", [](Sav& s) { s.pctl = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}; });

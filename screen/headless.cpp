@@ -35,13 +35,19 @@ void HeadlessBackend::present(const Cells& cells, int row, int col, bool cursor_
   ++presents_;
 }
 
-// Moves the keys that standard input holds into the script. With `block`, waits until at
-// least one key came or the input ended; returns whether the script has a key.
+// Reads standard input up to the next complete key and puts it into the script. Bytes are
+// read one at a time, so that what follows stays in the input for a child program the run
+// starts. With `block`, waits until a key came or the input ended; returns whether one came.
 bool HeadlessBackend::fill_from_fd(bool block) {
   for (;;) {
-    while (auto key = fd_decoder_.next(fd_ended_)) script_.push_back(Event{*key, false});
-    if (!script_.empty()) return true;
-    if (fd_ended_) return false;
+    if (auto key = fd_decoder_.next(fd_ended_)) {
+      script_.push_back(Event{*key, false});
+      return true;
+    }
+    if (fd_ended_) {
+      if (fd_decoder_.waiting()) continue;  // settle what the input ended in
+      return false;
+    }
     // A lone Esc is told from the start of a sequence by a short pause.
     int timeout = fd_decoder_.waiting() ? 50 : (block ? -1 : 0);
     pollfd p{fd_, POLLIN, 0};
@@ -55,20 +61,21 @@ bool HeadlessBackend::fill_from_fd(bool block) {
       continue;
     }
     if (ready == 0) {
-      if (fd_decoder_.waiting()) {
-        if (auto key = fd_decoder_.next(true)) script_.push_back(Event{*key, false});
-        continue;
+      if (!fd_decoder_.waiting()) return false;
+      if (auto key = fd_decoder_.next(true)) {
+        script_.push_back(Event{*key, false});
+        return true;
       }
-      return false;
+      continue;
     }
-    char buf[256];
-    ssize_t n = ::read(fd_, buf, sizeof buf);
+    char byte = 0;
+    ssize_t n = ::read(fd_, &byte, 1);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       fd_ended_ = true;
       continue;
     }
-    fd_decoder_.feed(std::string_view(buf, static_cast<std::size_t>(n)));
+    fd_decoder_.feed(std::string_view(&byte, 1));
   }
 }
 

@@ -66,7 +66,7 @@ int run_main(int /*argc*/, char** /*argv*/, Entry entry) {
     HeadlessBackend backend;
     backend.read_from(STDIN_FILENO);
     ProgramExit end = run_program(backend, entry);
-    std::cout << cp437_to_utf8(backend.screen_text());
+    for (int r = 0; r < kRows; ++r) std::cout << cp437_to_utf8(backend.row_text(r)) << '\n';
     report(end);
     return end.code;
   }

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -116,15 +117,17 @@ TEST(Pipe, KeysFromStandardInputAndTheLastScreenOnStandardOutput) {
     int code;
     const char* shown;
     const char* ending;
+    int lines;  // the 25 rows of the last screen, then the ending text
   };
   const Case cases[] = {
-      {"a\\033[6~q", 1, "key 1 code 81 class 8", "Execution terminated : PROBE DONE\n"},
-      {"1\\n", 254, "key 1 code 13 class 4", "Execution terminated because of CTRL-BREAK\n"},
+      {"a\\033[6~q", 1, "key 1 code 81 class 8", "Execution terminated : PROBE DONE\n", 27},
+      {"1\\n", 254, "key 1 code 13 class 4", "Execution terminated because of CTRL-BREAK\n", 26},
   };
   for (const Case& t : cases) {
     int status = -1;
     std::string out = run("printf '" + std::string(t.input) + "' | " + kProbe, &status);
     EXPECT_EQ(status, t.code) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), t.lines) << out;
     EXPECT_NE(out.find("KEY PROBE"), std::string::npos) << out;
     EXPECT_NE(out.find(t.shown), std::string::npos) << out;
     ASSERT_GE(out.size(), std::string(t.ending).size());

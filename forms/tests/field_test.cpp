@@ -60,6 +60,8 @@ const WinredCase kWinred[] = {
      true, 12.0f, 2},
     {"several exponents read as 0", "", false, 10, 10, 0, L::KeepTyped,
      seq({"1e2e3", keys::kEnter}), "1.e2e3    ", true, 0.0f, 0},
+    {"a number beyond a real reads as 0", "", false, 10, 10, 0, L::KeepTyped,
+     seq({"9e99", keys::kEnter}), "9.e99     ", true, 0.0f, 0},
     {"navigation leaves the value", "12.50", true, 10, 10, 0, L::KeepTyped, seq({"7", keys::kPgUp}),
      "7         ", false, kOld, 0},
     {"a 12-character read for other widths", "", false, 12, 7, 0, L::KeepTyped,

@@ -125,6 +125,28 @@ TEST(ControlMenu, HelpWhereThereIsNoneBeepsOrClosesByTheProgramsMenu) {
   }
 }
 
+TEST(ControlMenu, AMenuWithoutMainAndSummaryClosesOnThoseLetters) {
+  for (const char* letter : {"m", "s"}) {
+    Recorder b;
+    b.push_text(letter);
+    forms::Hooks hooks = formtest::demo_hooks();
+    hooks.menu.bar = "    (H)ELP      (N)EXT      (P)REVIOUS      (Q)UIT";
+    hooks.menu.main_and_summary = false;
+    bool summarised = false;
+    hooks.summary = [&] { summarised = true; };
+    formtest::run(
+        b,
+        [&](forms::Forms& f) {
+          f.conmen();
+          EXPECT_FALSE(f.gomain);
+          EXPECT_FALSE(f.entrd);
+        },
+        hooks);
+    EXPECT_FALSE(summarised);
+    EXPECT_EQ(b.shots.at(0).at(21, 11, 10), "    (H)ELP");
+  }
+}
+
 TEST(ControlMenu, QuitConfirmedEndsWithoutTheSave) {
   testsupport::TempDir dir;
   testsupport::write_file("TUBRA.SAV", "old problem\n");

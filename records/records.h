@@ -1,12 +1,17 @@
 // Formatted records: the programs' files are written and read through format texts such as
 // "(4F10.0,I5)" or "(/5X,'WELL NUMBER',I4)", quoted verbatim where a record is written or read.
 //
-// Writer: Iw, Fw.d, Ew.d, kP scale, Aw (A), Lw, wX, 'literals', n(...) groups, "/", format
-// reversion, halves rounded away from zero on the exact binary value. A value too large for its
-// Fw.d field is written in exponent form in the same width; asterisks only when nothing fits.
-// Reader: fixed fields by the same texts; a blank field reads 0; a point in the field wins over
-// the format's decimals; an exponent is accepted in an F field; a read error and an end of file
-// are told apart; lines may end in CR LF; a short line reads its missing fields as blank.
+// Writer: Iw[.m], Fw.d, Ew.d[Ee], Dw.d, kP scale, Aw (A), Lw, wX, 'literals', n(...) groups,
+// "/", ":", format reversion. Halves are rounded away from zero on the exact binary value. A
+// value too large for its Fw.d field is written in exponent form in the same width (1PEw.d with
+// d = w - 7, fewer digits when needed); asterisks only when nothing fits, and for NaN and
+// infinities. A negative value that rounds to zero keeps its sign ("-0.00"); zero, also a
+// negative zero, has none. Blanks of wX are written only when something follows them on the
+// line, so a record ends without trailing blanks from X.
+// Reader: fixed fields by the same texts; a blank field reads 0; blanks inside a number are
+// ignored; a point in the field wins over the format's decimals; an exponent is accepted in an
+// F field; a read error and an end of file are told apart; lines may end in CR LF; a short line
+// reads its missing fields as blank; a Ctrl-Z ends the file.
 // Free format: one leading blank, integers in 11 columns, reals in 16 (shortest text that reads
 // back to the same float, fixed form for 0.1 <= |x| < 1.0E6, else exponent form).
 #pragma once

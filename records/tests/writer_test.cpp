@@ -127,6 +127,9 @@ TEST(Writer, StoredPolicyKeepsValuesThatAFixedFieldWouldLose) {
            C{"(F10.1)", 12.34, "      12.3\n", "      12.3\n"},  // within 1 %
            C{"(F10.1)", 0.0, "       0.0\n", "       0.0\n"},
            C{"(F8.2)", -0.001, "   -0.00\n", "-1.0E-03\n"},
+           C{"(F10.3)", 1.0e-30, "     0.000\n", " 1.000E-30\n"},
+           C{"(F10.0)", 0.4, "        0.\n", " 4.000E-01\n"},
+           C{"(F10.0)", 123.4, "      123.\n", "      123.\n"},
        }) {
     EXPECT_EQ(rec::fmt(c.format, c.value), c.report) << c.format << " " << c.value;
     EXPECT_EQ(rec::fmt_stored(c.format, c.value), c.stored) << c.format << " " << c.value;

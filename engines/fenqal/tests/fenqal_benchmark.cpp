@@ -1,0 +1,49 @@
+// Tracing speed: 20 injection and 20 production wells in a regional flow, 36 streamlines from
+// each traced well, with fronts, in both modes.
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+#include "engines/fenqal/problem_reader.h"
+#include "engines/fenqal/run.h"
+#include "engines/fenqal/tests/sav_builder.h"
+
+namespace {
+
+using fenqal::test::Sav;
+using fenqal::test::SavWell;
+
+fenqal::Problem field(bool capture) {
+  Sav s;
+  s.lcapz = capture;
+  s.gradt = 0.002f;
+  s.angle = 30;
+  for (int i = 0; i < 20; ++i) {
+    const float x = -950.0f + 100.0f * static_cast<float>(i);
+    s.injection.push_back(SavWell{.x = x, .y = -150, .q = 400, .npath = 36, .iplint = 4});
+    s.pumping.push_back(SavWell{.x = x + 50, .y = 150, .q = 400, .npath = 36, .iplint = 4});
+  }
+  s.times = {100, 500, 1000};
+  s.tlimit = 3000;
+  s.dlmax = 2;
+  s.xmin = s.ymin = -1000;
+  s.xmax = s.ymax = 1000;
+  std::istringstream in(s.text());
+  fenqal::Problem p;
+  fenqal::read_problem(in, p);
+  return p;
+}
+
+void BM_TraceAllWells(benchmark::State& state) {
+  const fenqal::Problem problem = field(state.range(0) != 0);
+  for (auto _ : state) {
+    fenqal::Problem p = problem;
+    std::ostringstream out, plt;
+    fenqal::fenqa2(p, out, plt);
+    benchmark::DoNotOptimize(plt.str().size());
+  }
+  state.counters["streamlines"] = 20 * 36;
+}
+BENCHMARK(BM_TraceAllWells)->Arg(0)->Arg(1)->ArgNames({"capture"})->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -142,10 +142,12 @@ class Kit {
   void clrline(int row);
   void clrpart(int row, int col1, int col2);
   void clrrect(int r1, int c1, int r2, int c2);
-  void locate(int row, int col);       // row modulo 25, column modulo 80
-  void prints(std::string_view text);  // wraps at column 79, scrolls the screen below row 24
-  void cursor();                       // hide
-  void curson();                       // show
+  void locate(int row, int col);  // row modulo 25, column modulo 80
+  // Wraps at column 79, scrolls the screen below row 24; every byte is a character (code page
+  // 437), control codes included.
+  void prints(std::string_view text);
+  void cursor();  // hide
+  void curson();  // show
   void beep();
 
   // Console output at the cursor, as a program's standard output would appear: "\n" is a line
@@ -158,7 +160,8 @@ class Kit {
   void anykey();
   void getch(int& ch, int& klass);
   Key last_key() const;
-  // Waits up to `seconds`, ending early when the key with code `key` is pressed (status 153).
+  // Waits up to `seconds`, ending early when the key with code `key` is pressed (status 153,
+  // else 0); other keys pressed meanwhile are discarded. Headless: no real waiting.
   void wait(double seconds, int key);
 
   // Windows.
@@ -193,14 +196,21 @@ class Kit {
   bool fexist(std::string_view name) const;
   double filsiz(std::string_view name) const;
   void erase(std::string_view name);
-  // Copies a regular file safely (temporary file beside the target, then rename).
+  // Copies a regular file safely (temporary file beside the target, then rename) and keeps its
+  // date and time. Status: 0; 2 source or target directory missing; 5 source not a regular
+  // file (FIFO, device, directory), too large (> 64 MiB) or target not writable; 19 the
+  // target's disk is full or a write came short (the old target is left whole); 211 source
+  // and target are one file (by device and inode, so links count); 1 no copy buffer.
   void copy(std::string_view source, std::string_view target);
+  // Free bytes on the file system of the current directory (the drive is ignored).
   double dskspc(std::string_view drive);
+  // Available memory in bytes (MemAvailable); may exceed what a 32-bit integer holds.
   double memavl();
   // Runs a program of the program directory ("PRETB.EXE" runs <dir>/pretb) with argv[1] = the
-  // tail, and waits for it; sets the status when it cannot start.
+  // tail, and waits for it; sets the status when it cannot start (2 no such program file, 151
+  // not a program, 1 no memory). The child's exit code is not kept.
   void exec(std::string_view program, std::string_view tail);
-  // The command interpreter: $SHELL, else /bin/sh.
+  // The command interpreter: $SHELL when it is an absolute path, else /bin/sh.
   std::string comspec();
   // Starts the command interpreter interactively and waits until the user leaves it.
   void run_shell();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -145,6 +146,23 @@ TEST_F(DosTest, ExecStartsTheProgramFileWithItsTailAndDefaultSignals) {
   EXPECT_EQ(kit.iserror(), kit::kNotProgram);
   kit.exec("../bin/pretb", "");  // only names of the program directory
   EXPECT_EQ(kit.iserror(), kit::kFileNotFound);
+}
+
+TEST_F(DosTest, ShellIsTheAbsoluteShellOfTheEnvironment) {
+  const char* saved = std::getenv("SHELL");
+  std::string old = saved ? saved : "";
+  setenv("SHELL", SCREEN_FAKE_CHILD, 1);
+  kit.run_shell();
+  EXPECT_EQ(kit.iserror(), 0);
+  EXPECT_EQ(read_file("CHILD.LOG").rfind(std::string("argv[0]=") + SCREEN_FAKE_CHILD + "\ncwd=", 0),
+            0u);
+  setenv("SHELL", "sh -c 'touch X'", 1);  // never searched for, never split
+  EXPECT_EQ(kit.comspec(), "/bin/sh");
+  if (saved) {
+    setenv("SHELL", old.c_str(), 1);
+  } else {
+    unsetenv("SHELL");
+  }
 }
 
 TEST_F(DosTest, ListingTakesTheTextAsAPathOnly) {

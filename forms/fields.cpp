@@ -22,46 +22,45 @@ int read_width(int nch) {
   }
 }
 
-// The keys that every field routine treats alike.
-enum class EditKey { None, Backspace, Del, PgUp, PgDn, Main, Other };
+// What a class-8 key did in a field.
+struct Edit {
+  bool left = false;       // PgUp, PgDn, Home or End: the field ends by navigation
+  bool cleared = false;    // Del blanked the field
+  int row = -1, col = -1;  // the position Backspace blanked
+};
 
-EditKey edit_key(int code) {
+// The class-8 keys as every field routine takes them: Backspace, Del, the navigation keys, and
+// the cursor keys through MOVCURW.
+Edit edit_key(Forms& f, int win, int code) {
+  Edit e;
   switch (code) {
-    case 8:
-      return EditKey::Backspace;
+    case 8: {
+      int row = 0, col = 0;
+      if (edit::backspace(f.kit, win, row, col)) {
+        e.row = row;
+        e.col = col;
+      }
+      break;
+    }
     case kit::scan::kDel:
-      return EditKey::Del;
+      edit::blank(f.kit, win);
+      e.cleared = true;
+      break;
     case kit::scan::kPgUp:
-      return EditKey::PgUp;
+      f.goprev = e.left = true;
+      break;
     case kit::scan::kPgDn:
-      return EditKey::PgDn;
+      f.gonext = e.left = true;
+      break;
     case kit::scan::kEnd:
     case kit::scan::kHome:
-      return EditKey::Main;
+      f.gomain = e.left = true;
+      break;
     default:
-      return EditKey::Other;
-  }
-}
-
-// Handles the class-8 keys common to the fields. Returns true when the key ends the field by
-// navigation. Backspace and Del are left to the caller.
-bool navigation(Forms& f, int win, EditKey key) {
-  switch (key) {
-    case EditKey::PgUp:
-      f.goprev = true;
-      return true;
-    case EditKey::PgDn:
-      f.gonext = true;
-      return true;
-    case EditKey::Main:
-      f.gomain = true;
-      return true;
-    case EditKey::Other:
       f.kit.movcurw(win);
-      return false;
-    default:
-      return false;
+      break;
   }
+  return e;
 }
 
 }  // namespace
@@ -127,17 +126,9 @@ bool Forms::winred(bool lclr, int r1, int c1, int r2, int c2, int iwin, int nch,
       }
       case kit::kClassEdit: {
         clear_first = false;
-        const EditKey key = edit_key(ch);
-        if (key == EditKey::Backspace) {
-          int row = 0, col = 0;
-          if (edit::backspace(kit, iwin, row, col) && row == point_row && col == point_col)
-            point = false;
-        } else if (key == EditKey::Del) {
-          edit::blank(kit, iwin);
-          point = false;
-        } else if (navigation(*this, iwin, key)) {
-          return leave();
-        }
+        const Edit e = edit_key(*this, iwin, ch);
+        if (e.left) return leave();
+        if (e.cleared || (e.row >= 0 && e.row == point_row && e.col == point_col)) point = false;
         break;
       }
       case kit::kClassFunction:
@@ -190,18 +181,9 @@ bool Forms::wincrd(int r1, int c1, int r2, int c2, int iwin, int nch, int ikind,
         kit.curson();
         break;
       }
-      case kit::kClassEdit: {
-        const EditKey key = edit_key(ch);
-        int row = 0, col = 0;
-        if (key == EditKey::Backspace) {
-          edit::backspace(kit, iwin, row, col);
-        } else if (key == EditKey::Del) {
-          edit::blank(kit, iwin);
-        } else if (navigation(*this, iwin, key)) {
-          return false;
-        }
+      case kit::kClassEdit:
+        if (edit_key(*this, iwin, ch).left) return false;
         break;
-      }
       case kit::kClassFunction:
         if (ch == kit::scan::kF1) dos_shell();
         break;
@@ -244,18 +226,9 @@ bool Forms::wincrdf(bool lclr, int r1, int c1, int r2, int c2, int iwin, int nch
         menu_from_field();
         if (left()) return false;
         break;
-      case kit::kClassEdit: {
-        const EditKey key = edit_key(ch);
-        int row = 0, col = 0;
-        if (key == EditKey::Backspace) {
-          edit::backspace(kit, iwin, row, col);
-        } else if (key == EditKey::Del) {
-          edit::blank(kit, iwin);
-        } else if (navigation(*this, iwin, key)) {
-          return false;
-        }
+      case kit::kClassEdit:
+        if (edit_key(*this, iwin, ch).left) return false;
         break;
-      }
       case kit::kClassFunction:
         if (ch == kit::scan::kF1) {
           dos_shell();

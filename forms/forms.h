@@ -187,8 +187,9 @@ class Forms {
   // The shared control menu itself, by hooks.menu.
   void control_menu();
 
-  // The DOS shell of F1: a cleared screen with its notice, the command interpreter until the
-  // user leaves it, then the screen exactly as before, cursor included.
+  // The DOS shell of F1: a cleared screen with its notice, the command interpreter ($SHELL,
+  // else /bin/sh) until the user leaves it, then the screen exactly as before, cursor included.
+  // Tests put a stand-in program in $SHELL.
   void dos_shell();
   // DOSUTIL: asks for a path in a small window and lists that directory a page at a time; Esc
   // leaves without listing. The typed path goes to FNMBUF. The caller restores the screen.

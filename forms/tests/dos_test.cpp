@@ -68,6 +68,18 @@ TEST_F(DosTest, F1InEveryFieldGivesTheScreenBackExactly) {
   }
 }
 
+TEST_F(DosTest, AnInterpreterThatCannotStartGivesTheFormBack) {
+  setenv("SHELL", (dir_.path() / "no-such-shell").c_str(), 1);
+  Recorder b;
+  b.keys({kit::Key{'1', false}, keys::kF1, keys::kEnter});
+  float v = 0.0f;
+  const kit::ProgramExit end =
+      formtest::run(b, [&](forms::Forms& f) { f.winred(false, 10, 40, 10, 49, 300, 10, 0, v); });
+  EXPECT_EQ(end.code, 0);
+  EXPECT_EQ(v, 1.0f);
+  EXPECT_TRUE(same_screen(b.shots.at(1), b.shots.at(2)));
+}
+
 // F2 in a file-name field showing OLD.DAT, then `keys`; the field then takes Enter.
 struct Listing {
   Recorder b;

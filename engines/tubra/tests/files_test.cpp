@@ -1,0 +1,286 @@
+// Whole runs: the run report, ZORP.PLT and SURF.DAT as files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "engines/tubra/tests/fixtures.h"
+#include "engines/tubra/tubra.h"
+#include "testsupport/plot_grammar.h"
+#include "testsupport/testsupport.h"
+
+namespace tubra::test {
+namespace {
+
+using testsupport::read_file;
+
+struct Result {
+  kit::ProgramExit exit;
+  std::string out, plt, surf;
+};
+
+Result run_tubra(const ProblemSpec& spec) {
+  testsupport::write_file("TUBRA.SAV", sav_text(spec));
+  kit::HeadlessBackend b;
+  Result r;
+  r.exit = kit::run_program(b, &tubra_entry);
+  r.out = read_file("TUBRA.OUT");
+  r.plt = read_file("ZORP.PLT");
+  if (spec.ihcalc == 1) r.surf = read_file("SURF.DAT");
+  return r;
+}
+
+ProblemSpec case_a(int iczopt, float ttime, int npath) {
+  ProblemSpec s;
+  s.title = "Case A: single well, uniform flow to the east";
+  WellSpec w;
+  w.iczopt = iczopt;
+  w.ttime = ttime;
+  w.npath = npath;
+  w.iplot = iczopt == 2 ? 1 : 0;
+  s.wells = {w};
+  return s;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> v;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) v.push_back(l);
+  return v;
+}
+
+TEST(RunFiles, EchoAndRecordsOfATimeRelatedZone) {
+  testsupport::TempDir dir;
+  ProblemSpec spec = case_a(2, 100, 20);
+  spec.ihcalc = 1;
+  spec.nhrows = 10;
+  spec.nhcols = 15;
+  spec.xref = -1000;
+  spec.href = 100;
+  const Result r = run_tubra(spec);
+  ASSERT_EQ(r.exit.code, 0);
+  const std::string echo =
+      "Case A: single well, uniform flow to the east     \n"
+      "\n"
+      "     UNITS USED FOR SIMULATION =   0\n"
+      "        0 = METERS AND DAYS\n"
+      "        1 = FEET AND DAYS\n"
+      "\n"
+      "     COORDINATE LIMITS OF STUDY AREA\n"
+      "          XMIN =   -1000.00\n"
+      "          XMAX =     500.00\n"
+      "          YMIN =    -500.00\n"
+      "          YMAX =     500.00\n"
+      "\n"
+      "     MAXIMUM STEP LENGTH =       5.00\n"
+      "\n"
+      "     NUMBER OF WELLS =     1\n"
+      "\n"
+      "                                  WELL NUMBER    1\n"
+      "\n"
+      "                              X COORDINATE =        0.0\n"
+      "                              Y COORDINATE =        0.0\n"
+      "                            WELL DISCHARGE =      500.0\n"
+      "                            TRANSMISSIVITY =      500.0\n"
+      "                        HYDRAULIC GRADIENT =   0.002000\n"
+      "                     ANGLE OF AMBIENT FLOW =       0.00\n"
+      "                          AQUIFER POROSITY =       0.25\n"
+      "                         AQUIFER THICKNESS =      10.00\n"
+      "                             BOUNDARY TYPE = NO BOUNDARY\n"
+      "              SELECTED CAPTURE ZONE OPTION = TIME-RELATED\n"
+      "                         TRAVEL TIME VALUE =     100.00\n"
+      "     CAPTURE ZONE BOUNDARY PLOTTING OPTION = YES\n"
+      "                       NUMBER OF PATHLINES =         20\n"
+      "\n"
+      "     WELL NUMBER   1\n"
+      " STREAMLINE NUMBER           1\n";
+  EXPECT_EQ(r.out.substr(0, echo.size()), echo);
+  EXPECT_NE(r.out.find("\n STREAMLINE NUMBER          24\n"), std::string::npos);
+  EXPECT_EQ(r.out.find("\n STREAMLINE NUMBER          25\n"), std::string::npos);
+  EXPECT_NE(r.out.find("\n  TIME-RELATED CAPTURE ZONE\n  NUMBER OF POINTS =          27\n"),
+            std::string::npos);
+
+  const testsupport::PlotFile plot = testsupport::parse_plot_file(r.plt);
+  EXPECT_TRUE(plot.problems.empty()) << plot.problems.front();
+  EXPECT_EQ(r.plt.substr(0, 64),
+            "    -1000.      500.     -500.      500.    0\n WELL NUMBER    1\n");
+  ASSERT_EQ(plot.curves.size(), 25u);  // 24 pathlines and the closed outline
+  const auto& outline = plot.curves.back().points;
+  ASSERT_EQ(outline.size(), 27u);
+  EXPECT_EQ(outline.front(), outline.back());
+  ASSERT_TRUE(plot.grid.has_value());
+}
+
+TEST(RunFiles, ReportRepeatsEveryPlottedCurve) {
+  // A stream well with flow away from the stream: contribution line, three dividing
+  // streamlines, the boundary line and five pathlines.
+  testsupport::TempDir dir;
+  ProblemSpec spec;
+  spec.xmin = -200;
+  spec.xmax = 1000;
+  WellSpec w;
+  w.ibtype = 1;
+  w.dist = 100;
+  w.npath = 5;
+  spec.wells = {w};
+  const Result r = run_tubra(spec);
+  ASSERT_EQ(r.exit.code, 0);
+  const testsupport::PlotFile plot = testsupport::parse_plot_file(r.plt);
+  ASSERT_TRUE(plot.problems.empty()) << plot.problems.front();
+  const std::vector<std::string> plt = lines_of(r.plt);
+  // Plot order: contribution line, marker, dividing streamlines, boundary line, pathlines.
+  ASSERT_GE(plot.curves.size(), 7u);
+  EXPECT_EQ(plot.curves[1].points.size(), 2u);
+  EXPECT_EQ(plot.curves[1].points[0], plot.curves[1].points[1]);
+  EXPECT_EQ(plot.curves[5].points.size(), 2u);
+  EXPECT_NEAR(plot.curves[5].points[0].first, -100, 0.05);
+  for (std::size_t c = 0; c < plot.curves.size(); ++c) {
+    if (c == 1) continue;                   // the marker is in the plot file only
+    const int first = plot.curves[c].line;  // 1-based count line
+    const std::size_t n = (2 * plot.curves[c].points.size() + 7) / 8;
+    std::string block;
+    for (std::size_t i = 0; i < n; ++i) block += plt[first + i] + "\n";
+    EXPECT_NE(r.out.find(block), std::string::npos) << "curve " << c;
+  }
+  const std::string report = r.out;
+  EXPECT_NE(report.find(" STREAM CONTRIBUTION ZONE BOUNDARY STREAMLINE\n NUMBER OF POINTS = "),
+            std::string::npos);
+  EXPECT_NE(report.find(" CAPTURE ZONE BOUNDARY SEGMENT           3\n"), std::string::npos);
+  EXPECT_NE(report.find(" NUMBER OF STREAM BOUNDARY POINTS =           2\n"), std::string::npos);
+}
+
+TEST(RunFiles, WellsDoNotInterfere) {
+  testsupport::TempDir dir;
+  ProblemSpec alone = case_a(1, 400, 3);
+  alone.wells[0].xw = 100;
+  ProblemSpec both = alone;
+  WellSpec stream;  // two stagnation points on a stream, pathlines traced
+  stream.angle = 180;
+  stream.ibtype = 1;
+  stream.dist = 100;
+  stream.npath = 6;
+  both.wells.insert(both.wells.begin(), stream);
+  const std::string single = run_tubra(alone).plt;
+  const std::string pair = run_tubra(both).plt;
+  const std::string tail = single.substr(single.find(" WELL NUMBER    1\n") + 18);
+  ASSERT_NE(pair.find(" WELL NUMBER    2\n"), std::string::npos);
+  EXPECT_EQ(pair.substr(pair.find(" WELL NUMBER    2\n") + 18), tail);
+}
+
+TEST(RunFiles, NoWells) {
+  testsupport::TempDir dir;
+  ProblemSpec spec;
+  Result r = run_tubra(spec);
+  EXPECT_EQ(r.plt, "    -1000.      500.     -500.      500.    0\n");
+  EXPECT_EQ(r.out.substr(r.out.size() - 29), "     NUMBER OF WELLS =     0\n");
+  // Heads asked for without a well: the block is written, and no node has a head.
+  spec.ihcalc = 1;
+  spec.nhrows = 2;
+  spec.nhcols = 3;
+  spec.href = 50;
+  r = run_tubra(spec);
+  ASSERT_EQ(r.exit.code, 0);
+  EXPECT_EQ(r.surf, "");
+  const testsupport::PlotFile plot = testsupport::parse_plot_file(r.plt);
+  ASSERT_TRUE(plot.problems.empty()) << plot.problems.front();
+  ASSERT_TRUE(plot.grid.has_value());
+  EXPECT_DOUBLE_EQ(plot.grid->hmin, 50);
+  EXPECT_DOUBLE_EQ(plot.grid->hmax, 50);
+  EXPECT_DOUBLE_EQ(plot.grid->hsent, 50 - 999.0);
+  EXPECT_EQ(plot.grid->ibflag, 0);
+  for (const auto& row : plot.grid->rows) {
+    for (double h : row) EXPECT_DOUBLE_EQ(h, -949.0);
+  }
+}
+
+// Heads from the uniform gradient plus Thiem's logarithm, with the image of a boundary.
+double closed_form_head(const ProblemSpec& s, double x, double y) {
+  const WellSpec& w = s.wells[0];
+  const double k = w.transm / w.thick, q = w.transm * w.gradt / w.thick;
+  const double a = w.angle * std::numbers::pi / 180, th = w.orient * std::numbers::pi / 180;
+  const double xi = w.xw - 2 * w.dist * std::cos(th), yi = w.yw - 2 * w.dist * std::sin(th);
+  auto phi = [&](double px, double py) {
+    double v = -q * (px * std::cos(a) + py * std::sin(a));
+    const double r1 = (px - w.xw) * (px - w.xw) + (py - w.yw) * (py - w.yw);
+    const double r2 = (px - xi) * (px - xi) + (py - yi) * (py - yi);
+    const double c = w.qw / (4 * std::numbers::pi * w.thick);
+    v += c * std::log(r1);
+    if (w.ibtype == 1) v -= c * std::log(r2);
+    if (w.ibtype == 2) v += c * std::log(r2);
+    return v;
+  };
+  return s.href + (phi(x, y) - phi(s.xref, s.yref)) / k;
+}
+
+TEST(RunFiles, HeadGridAndSurfaceFile) {
+  struct Case {
+    const char* name;
+    ProblemSpec spec;
+    int without_head;
+  };
+  ProblemSpec h1 = case_a(2, 100, 20);
+  h1.ihcalc = 1;
+  h1.nhrows = 10;
+  h1.nhcols = 15;
+  h1.xref = -1000;
+  h1.href = 100;
+  ProblemSpec h2;
+  h2.xmin = -200;
+  h2.xmax = 1000;
+  h2.ihcalc = 1;
+  h2.nhrows = 10;
+  h2.nhcols = 12;
+  h2.xref = 1000;
+  h2.href = 10;
+  WellSpec stream;
+  stream.angle = 180;
+  stream.ibtype = 1;
+  stream.dist = 100;
+  h2.wells = {stream};
+  const Case cases[] = {{"no boundary", h1, 0}, {"stream crossing the grid", h2, 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::TempDir dir;
+    const Result r = run_tubra(c.spec);
+    const testsupport::PlotFile plot = testsupport::parse_plot_file(r.plt);
+    ASSERT_TRUE(plot.problems.empty()) << plot.problems.front();
+    ASSERT_TRUE(plot.grid.has_value());
+    const auto& g = *plot.grid;
+    const ProblemSpec& s = c.spec;
+    const double dx = (s.xmax - s.xmin) / s.nhcols, dy = (s.ymax - s.ymin) / s.nhrows;
+    EXPECT_EQ(g.ibflag, s.wells[0].ibtype > 0 ? 1 : 0);
+    EXPECT_NEAR(g.hsent, g.hmin - 999.0, 1e-3);
+    std::istringstream surf(r.surf);
+    int records = 0, missing = 0;
+    double lo = 1e30, hi = -1e30;
+    for (int j = 0; j < s.nhrows; ++j) {
+      for (int i = 0; i < s.nhcols; ++i) {
+        const double x = s.xmin + (i + 0.5) * dx, y = s.ymin + (j + 0.5) * dy;
+        const double h = g.rows[j][i];
+        if (std::fabs(h - g.hsent) < 1e-3) {
+          ++missing;
+          EXPECT_LT(x, -100);  // beyond the stream only
+          continue;
+        }
+        double sx, sy, sh;
+        ASSERT_TRUE(surf >> sx >> sy >> sh);
+        ++records;
+        EXPECT_NEAR(sx, x, 1e-3);
+        EXPECT_NEAR(sy, y, 1e-3);
+        EXPECT_NEAR(sh, h, 6e-4);
+        EXPECT_NEAR(h, closed_form_head(s, x, y), 2e-3);
+        lo = std::min(lo, sh);
+        hi = std::max(hi, sh);
+      }
+    }
+    double extra;
+    EXPECT_FALSE(surf >> extra);
+    EXPECT_EQ(missing, c.without_head);
+    EXPECT_EQ(records, s.nhrows * s.nhcols - c.without_head);
+    EXPECT_NEAR(g.hmin, lo, 1e-4);
+    EXPECT_NEAR(g.hmax, hi, 1e-4);
+  }
+}
+
+}  // namespace
+}  // namespace tubra::test

@@ -1,0 +1,397 @@
+// Capture zones against closed forms: stagnation points, the widths of steady zones, the stream
+// function along traced lines, travel-time extents, the hybrid cap and stream closures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "engines/tubra/tests/fixtures.h"
+
+namespace tubra::test {
+namespace {
+
+constexpr double kPiD = std::numbers::pi;
+
+// Reference aquifer with a stream or barrier at x = -100 (well at the origin).
+WellSpec bounded(int ibtype, float angle, float qw) {
+  WellSpec w;
+  w.ibtype = ibtype;
+  w.dist = 100;
+  w.angle = angle;
+  w.qw = qw;
+  return w;
+}
+
+ProblemSpec one_well(const WellSpec& w, float xmin = -1000, float xmax = 500) {
+  ProblemSpec s;
+  s.xmin = xmin;
+  s.xmax = xmax;
+  s.wells = {w};
+  return s;
+}
+
+// |y| where a user-frame line crosses x = xc (the first crossing).
+double width_at(const Line& l, double xc) {
+  for (int i = 2; i <= l.n; ++i) {
+    const double x1 = l.x(i - 1), x2 = l.x(i);
+    if ((x1 - xc) * (x2 - xc) <= 0 && x1 != x2) {
+      const double f = (xc - x1) / (x2 - x1);
+      return std::fabs(l.y(i - 1) + f * (l.y(i) - l.y(i - 1)));
+    }
+  }
+  return NAN;
+}
+
+// Stream function of the well's field in its local frame, unwrapped along a line (user frame).
+std::vector<double> stream_function(const Traced& t, const Line& l) {
+  const Well& w = t.w;
+  const double c = std::cos(w.orient), s = std::sin(w.orient);
+  const double x0 = w.xw - w.dist * c, y0 = w.yw - w.dist * s;
+  const double a = w.flowan, q = w.qw, u = w.u, d = w.dist;
+  const double image = d > 1e-5 ? (w.ibtype == 2 ? -1.0 : 1.0) : 0.0;
+  std::vector<double> psi;
+  double prev1 = 0, prev2 = 0, turn1 = 0, turn2 = 0;
+  for (int i = 1; i <= l.n; ++i) {
+    const double xl = c * (l.x(i) - x0) + s * (l.y(i) - y0);
+    const double yl = -s * (l.x(i) - x0) + c * (l.y(i) - y0);
+    const double a1 = std::atan2(yl, xl - d), a2 = std::atan2(yl, xl + d);
+    if (i > 1) {
+      turn1 += std::remainder(a1 - prev1, 2 * kPiD) - (a1 - prev1);
+      turn2 += std::remainder(a2 - prev2, 2 * kPiD) - (a2 - prev2);
+    }
+    prev1 = a1;
+    prev2 = a2;
+    psi.push_back(u * (yl * std::cos(a) - xl * std::sin(a)) - q / (2 * kPiD) * (a1 + turn1) +
+                  image * q / (2 * kPiD) * (a2 + turn2));
+  }
+  return psi;
+}
+
+TEST(StagnationPoints, MatchClosedFormsAndStopTheFlow) {
+  struct Case {
+    const char* name;
+    WellSpec well;
+    std::vector<std::pair<double, double>> expected;  // user frame
+  };
+  WellSpec north;
+  north.angle = 90;
+  WellSpec southwest;
+  southwest.angle = 225;
+  const double l = 500 / (2 * 3.1416);
+  const Case cases[] = {
+      {"no boundary, flow east", WellSpec{}, {{l, 0}}},
+      {"no boundary, flow north", north, {{0, l}}},
+      {"no boundary, flow south-west", southwest, {{-l / std::sqrt(2.0), -l / std::sqrt(2.0)}}},
+      // Flow straight at the stream: QPARM 0.5 and 2.
+      {"towards stream, QPARM 0.5", bounded(1, 180, 157.08f), {{-100 + 100 * std::sqrt(0.5), 0}}},
+      {"towards stream, QPARM 2", bounded(1, 180, 628.32f), {{-100, 100}, {-100, -100}}},
+      {"away from stream", bounded(1, 0, 500), {{60.98, 0}}},
+      {"along the stream", bounded(1, 90, 314.2f), {{9.87, 45.51}}},
+      {"barrier", bounded(2, 90, 314.2f), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Traced t(one_well(c.well));
+    Zone& z = *t.zone;
+    t.w.iczopt = 0;
+    if (closed_form_applies(t.w)) {
+      closed_form_stagnation(t.w, t.w.qw / (kTwoPi * t.w.u), z);
+    } else {
+      stagpt(t.tracer, t.w, z);
+    }
+    ASSERT_EQ(z.nstag, static_cast<int>(c.expected.size()));
+    for (int k = 1; k <= z.nstag; ++k) {
+      float xu, yu;
+      t.user(z.xstg(k), z.ystg(k), xu, yu);
+      EXPECT_NEAR(xu, c.expected[k - 1].first, 0.02);
+      EXPECT_NEAR(yu, c.expected[k - 1].second, 0.02);
+      float vx, vy;
+      vsiaq(t.w, z.xstg(k), z.ystg(k), vx, vy);
+      EXPECT_LT(std::hypot(vx, vy), 1e-4);
+    }
+  }
+}
+
+TEST(StagnationPoints, ParallelStreamReportsBoundingPointAtInfinity) {
+  Traced t(one_well(bounded(1, 90, 314.2f)));
+  stagpt(t.tracer, t.w, *t.zone);
+  EXPECT_FLOAT_EQ(t.zone->ya, -1.0e10f);
+  EXPECT_EQ(t.report.str(),
+            "\n\n          X AND Y COORDINATES OF BOUNDING POINT OF STREAM CAPTURE ZONE (XA AND "
+            "YA)\n\n                      0.0000E+00 -0.1000E+11\n\n\n");
+}
+
+TEST(FlowField, BoundariesHoldTheirConditionsOnTheLocalYAxis) {
+  // A stream keeps the head constant along it (no tangential flow from the wells); a barrier
+  // lets no water across (the wells add no normal flow).
+  for (int ibtype : {1, 2}) {
+    Traced t(one_well(bounded(ibtype, 37, 500)));
+    const Well& w = t.w;
+    const double c = 1.0 / (w.thick * w.poros);
+    for (float y : {-300.0f, -20.0f, 5.0f, 150.0f}) {
+      float vx, vy;
+      vsiaq(w, 0, y, vx, vy);
+      if (ibtype == 1) {
+        EXPECT_NEAR(vy, c * w.u * std::sin(w.flowan), 1e-6) << y;
+      } else {
+        EXPECT_NEAR(vx, c * w.u * std::cos(w.flowan), 1e-6) << y;
+      }
+    }
+  }
+}
+
+TEST(FlowField, TransformsPlaceWellAndImage) {
+  WellSpec spec = bounded(1, 30, 500);
+  spec.xw = 250;
+  spec.yw = -40;
+  spec.orient = 120;
+  Traced t(one_well(spec));
+  float xu, yu;
+  t.user(t.w.dist, 0, xu, yu);
+  EXPECT_NEAR(xu, 250, 1e-3);
+  EXPECT_NEAR(yu, -40, 1e-3);
+  float xi, yi;
+  double theta = t.w.orient;
+  findimg(t.w, xi, yi, theta);
+  t.user(-t.w.dist, 0, xu, yu);
+  EXPECT_NEAR(xi, xu, 0.01);
+  EXPECT_NEAR(yi, yu, 0.01);
+}
+
+TEST(SteadyZone, WidthsMatchTheDividingStreamlines) {
+  struct Case {
+    const char* name;
+    ProblemSpec spec;
+    int lines;
+    std::vector<std::pair<double, double>> widths;  // user x, half-width
+  };
+  const Case cases[] = {
+      // No boundary: Q/(4U) at the well, towards Q/(2U) = 250 far upstream.
+      {"no boundary", one_well(WellSpec{}), 2, {{0, 125.0}, {-100, 167.77}, {-1000, 231.87}}},
+      // Flow towards the stream, QPARM below 1: one stagnation point, no stream water.
+      {"stream, QPARM 0.64",
+       one_well(bounded(1, 180, 200), -200, 1000),
+       2,
+       {{0, 59.15}, {100, 86.26}, {400, 97.52}}},
+      // QPARM above 1: two stagnation points on the stream, four lines.
+      {"stream, QPARM 1.59",
+       one_well(bounded(1, 180, 500), -200, 1000),
+       4,
+       {{0, 148.35}, {400, 210.85}, {1000, 219.77}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Traced t(c.spec);
+    t.run();
+    Zone& z = *t.zone;
+    ASSERT_EQ(z.nline, c.lines);
+    for (auto [x, half] : c.widths) {
+      EXPECT_NEAR(width_at(z.div(1), x), half, 2.0) << x;
+      EXPECT_NEAR(width_at(z.div(z.nline == 4 ? 3 : 2), x), half, 2.0) << x;
+    }
+  }
+}
+
+TEST(SteadyZone, StreamFunctionIsConstantAlongTracedLines) {
+  const ProblemSpec cases[] = {
+      one_well(WellSpec{}),
+      one_well(bounded(1, 180, 500), -200, 1000),
+      one_well(bounded(1, 0, 500), -200, 1000),
+      one_well(bounded(1, 90, 314.2f), -200, 1000),
+  };
+  for (const ProblemSpec& spec : cases) {
+    Traced t(spec);
+    t.run();
+    Zone& z = *t.zone;
+    ASSERT_GE(z.nline, 2);
+    for (int l = 1; l <= z.nline; ++l) {
+      const std::vector<double> psi = stream_function(t, z.div(l));
+      // The last point may be the well itself or a clipped crossing: compare the traced body.
+      for (std::size_t i = 1; i + 1 < psi.size(); ++i) {
+        ASSERT_NEAR(psi[i], psi[0], 0.01 * t.w.qw) << "line " << l << " point " << i + 1;
+      }
+    }
+  }
+}
+
+TEST(SteadyZone, StreamClosures) {
+  {
+    // Flow away from the stream: every drop comes from the stream between the contact points.
+    Traced t(one_well(bounded(1, 0, 500), -200, 1000));
+    t.run();
+    Zone& z = *t.zone;
+    ASSERT_EQ(z.nline, 3);
+    EXPECT_NEAR(z.div(1).x(z.div(1).n), -100, 1e-3);
+    EXPECT_NEAR(std::fabs(z.div(1).y(z.div(1).n)), 114.36, 0.5);
+    EXPECT_NEAR(z.div(3).x(z.div(3).n), 0, 1e-3);  // the third line ends in the well
+    EXPECT_NEAR(z.xbnd(1), -100, 1e-3);
+    EXPECT_NEAR(z.ybnd(1), -114.36, 0.5);
+    EXPECT_NEAR(z.ybnd(2), 114.36, 0.5);
+    // The stream contribution line runs from the well straight to the stream.
+    EXPECT_NE(t.report.str().find(" STREAM CONTRIBUTION ZONE BOUNDARY STREAMLINE\n"),
+              std::string::npos);
+  }
+  {
+    // Flow along the stream: one line meets the stream, the closure runs to the study limit.
+    Traced t(one_well(bounded(1, 90, 314.2f), -200, 1000));
+    t.run();
+    Zone& z = *t.zone;
+    EXPECT_EQ(z.strhit, 1);
+    EXPECT_NEAR(z.div(1).y(z.div(1).n), -10.0, 0.5);
+    EXPECT_NEAR(z.ybnd(1), -500, 1e-3);
+    EXPECT_NEAR(z.ybnd(2), 0, 1e-3);
+    EXPECT_NEAR(z.trk.x(z.trk.n), -80.48, 1.0);  // stream contribution line
+    EXPECT_NEAR(z.trk.y(z.trk.n), -500, 1e-3);
+  }
+}
+
+TEST(TimeRelatedZone, AxisExtentsMatchTravelTimes) {
+  const double nb = 0.25 * 10;
+  auto up = [&](double r) { return upstream_time(500, 1, nb, 1, r); };
+  auto down = [&](double s) { return downstream_time(500, 1, nb, 1, s); };
+  for (float ttime : {100.0f, 365.0f}) {
+    SCOPED_TRACE(ttime);
+    WellSpec w;
+    w.iczopt = 2;
+    w.ttime = ttime;
+    w.npath = 20;  // the outline is not refined: its points are the pathlines' ends
+    Traced t(one_well(w));
+    t.run();
+    Zone& z = *t.zone;
+    EXPECT_EQ(t.w.npath, 24);  // two angles inserted on each side of the stagnation direction
+    // Pathline 1 starts upstream (local x points against the flow); 13 runs straight downstream.
+    EXPECT_NEAR(-z.xend(1), solve(up, ttime, 1, 1000), 0.5);
+    const double lstag = 500 / (2 * kPiD);
+    EXPECT_NEAR(z.xend(13), solve(down, ttime, 1, lstag - 1e-9), 0.5);
+  }
+}
+
+TEST(TimeRelatedZone, AreaAndRadialZones) {
+  struct Case {
+    const char* name;
+    WellSpec well;
+    double radius_0, radius_pi;  // extents along the local axis away from / towards the boundary
+  };
+  WellSpec still;
+  still.gradt = 0;
+  WellSpec stream = bounded(1, 0, 500);
+  stream.gradt = 0;
+  WellSpec barrier = bounded(2, 0, 500);
+  barrier.gradt = 0;
+  const double r = std::sqrt(1 + 500 * 100 / (kPiD * 0.25 * 10));
+  const Case cases[] = {
+      {"radial", still, r, r},
+      {"stream without ambient flow", stream, 71.69, 97.00},
+      {"barrier without ambient flow", barrier, 88.06, 66.00},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WellSpec w = c.well;
+    w.iczopt = 2;
+    w.ttime = 100;
+    w.npath = 20;
+    w.iplot = 1;
+    Traced t(one_well(w));
+    t.run();
+    Zone& z = *t.zone;
+    ASSERT_EQ(t.w.npath, 20);
+    ASSERT_EQ(z.nout, 21);
+    EXPECT_NEAR(std::hypot(z.xend(1) - w.xw, z.yend(1) - w.yw), c.radius_0, 0.6);
+    EXPECT_NEAR(std::hypot(z.xend(11) - w.xw, z.yend(11) - w.yw), c.radius_pi, 0.6);
+    // The zone holds the water pumped in the travel time: area pi r0^2 + Q t / (n B), less the
+    // chord error of a 20-point outline.
+    double area = 0;
+    for (int i = 1; i < z.nout; ++i) {
+      area += z.xend(i) * z.yend(i + 1) - z.xend(i + 1) * z.yend(i);
+    }
+    EXPECT_NEAR(std::fabs(area) / 2 / (kPiD + 500 * 100 / 2.5), 0.985, 0.02);
+  }
+}
+
+TEST(HybridZone, CapRadiusIsTheUpstreamTravelDistance) {
+  WellSpec w;
+  w.iczopt = 1;
+  w.ttime = 400;
+  Traced t(one_well(w));
+  t.run();
+  Zone& z = *t.zone;
+  // The travel-time line starts on the unit circle round the well.
+  const double rt = solve([](double r) { return upstream_time(500, 1, 2.5, 1, r); }, 400, 1, 1000);
+  EXPECT_NEAR(z.rtmsla, rt, 1.0);
+  ASSERT_EQ(z.ncap, 3);
+  // The 21-point arc runs from one crossing through the terminal point to the other.
+  EXPECT_NEAR(z.xarc(11), z.xtmsla, 1e-3);
+  EXPECT_NEAR(z.yarc(11), z.ytmsla, 1e-3);
+  for (int i : {1, 21}) {
+    EXPECT_NEAR(std::hypot(z.xarc(i), z.yarc(i)), z.rtmsla, 1.0);
+    EXPECT_NEAR(z.xarc(i), -205.27, 1.0);
+    EXPECT_NEAR(std::fabs(z.yarc(i)), 190.47, 1.0);
+  }
+  EXPECT_NE(
+      t.report.str().find(" CAPPING BOUNDARY SEGMENT\n NUMBER OF INTERPOLATED POINTS =         "
+                          "21\n"),
+      std::string::npos);
+}
+
+TEST(HybridZone, TerminalPointBeyondTheStudyAreaLeavesTheZoneUncapped) {
+  WellSpec w;
+  w.iczopt = 1;
+  w.ttime = 2000;
+  Traced t(one_well(w));
+  t.run();
+  const std::string report = t.report.str();
+  EXPECT_NE(report.find("(XTMSLA,YTMSLA) AND RTMSLA =     1.0000E+10    1.0000E+10    1.4142E+10"),
+            std::string::npos);
+  EXPECT_NE(report.find(" CANNOT BE LOCATED FOR THIS WELL"), std::string::npos);
+  EXPECT_EQ(report.find("CAPPING BOUNDARY SEGMENT\n"), std::string::npos);
+}
+
+TEST(Pathlines, SmallCountsOfStartAngles) {
+  // Three pathlines all go to the stagnation direction and its neighbours; two keep their even
+  // spread (no neighbour slot below the first angle).
+  for (int npath : {2, 3}) {
+    SCOPED_TRACE(npath);
+    WellSpec w;
+    w.npath = npath;
+    Traced t(one_well(w));
+    t.run();
+    Zone& z = *t.zone;
+    ASSERT_EQ(t.w.npath, npath);
+    if (npath == 3) {
+      EXPECT_NEAR(z.theta(1), kPi - 0.01f * kPi, 1e-4);
+      EXPECT_NEAR(z.theta(2), kPi, 1e-4);
+      EXPECT_NEAR(z.theta(3), kPi + 0.01f * kPi, 1e-4);
+      // The middle line ends at the stagnation point (user (79.58, 0)).
+      const double gap = std::hypot(z.xend(2) - 79.58, z.yend(2));
+      EXPECT_GT(gap, 0.0);
+      EXPECT_LE(gap, 2.0);
+    } else {
+      EXPECT_FLOAT_EQ(z.theta(1), 0);
+      EXPECT_FLOAT_EQ(z.theta(2), kPi);
+    }
+  }
+}
+
+TEST(Angles, FullTurnsDoNotChangeTheZone) {
+  // Flow along a stream: the side of the bounding point depends on the flow angle.
+  auto traced = [](float angle) {
+    auto t = std::make_unique<Traced>(one_well(bounded(1, angle, 314.2f), -200, 1000));
+    t->run();
+    return t;
+  };
+  const auto reference = traced(90);
+  for (float angle : {450.0f, -270.0f}) {
+    SCOPED_TRACE(angle);
+    const auto t = traced(angle);
+    ASSERT_EQ(t->zone->nline, reference->zone->nline);
+    EXPECT_FLOAT_EQ(t->zone->ya, reference->zone->ya);
+    for (int l = 1; l <= t->zone->nline; ++l) {
+      const Line &a = t->zone->div(l), &b = reference->zone->div(l);
+      EXPECT_NEAR(a.x(a.n), b.x(b.n), 0.5);
+      EXPECT_NEAR(a.y(a.n), b.y(b.n), 0.5);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tubra::test

@@ -33,7 +33,7 @@ Sav thiem() {
   return s;
 }
 
-TEST(Heads, UniformGradientPlusThiemWithTheReferenceNodeAtItsHead) {
+TEST(FenqalHeads, UniformGradientPlusThiemWithTheReferenceNodeAtItsHead) {
   const Problem p = read(thiem());
   const HeadField h(p);
   // h = HREF - i (x - XREF) + Q / (2 pi T) ln(r / r_ref)
@@ -54,7 +54,7 @@ TEST(Heads, UniformGradientPlusThiemWithTheReferenceNodeAtItsHead) {
   EXPECT_NEAR(g.head(50, 50) - regional, -(h.head(50, 50) - regional), 1e-3);
 }
 
-TEST(Heads, DoubletIsAntisymmetricAndTheWellNodesUseTheRadiusFloor) {
+TEST(FenqalHeads, DoubletIsAntisymmetricAndTheWellNodesUseTheRadiusFloor) {
   Sav s;
   s.ihcalc = 1;
   s.injection = {SavWell{.x = -100, .q = 1000, .rw = 0.5f}};
@@ -74,7 +74,7 @@ TEST(Heads, DoubletIsAntisymmetricAndTheWellNodesUseTheRadiusFloor) {
   EXPECT_NEAR(h.head(100, 0), 41.016, 1e-3);
 }
 
-TEST(Heads, StartPointsAndWellsWithoutRateAddNothingEvenAtTheReferencePoint) {
+TEST(FenqalHeads, StartPointsAndWellsWithoutRateAddNothingEvenAtTheReferencePoint) {
   Sav s = thiem();
   const Problem base = read(s);
   const float plain = HeadField(base).head(-250, 50);

@@ -41,7 +41,7 @@ std::string join(const std::vector<std::string>& lines, const char* end = "\n") 
 
 SavWell well(float q) { return SavWell{.name = "W         ", .q = q, .rw = 0.3f}; }
 
-TEST(ProblemFile, CaptureModeAppendsReverseStartPointsToThePumpingGroup) {
+TEST(FenqalProblemFile, CaptureModeAppendsReverseStartPointsToThePumpingGroup) {
   Sav s;
   s.lcapz = true;
   s.injection = {well(10), well(20)};
@@ -67,7 +67,7 @@ TEST(ProblemFile, CaptureModeAppendsReverseStartPointsToThePumpingGroup) {
   EXPECT_EQ(p.wells.qw(3), 30.0f);
 }
 
-TEST(ProblemFile, FrontModeAppendsForwardStartPointsToTheInjectionGroup) {
+TEST(FenqalProblemFile, FrontModeAppendsForwardStartPointsToTheInjectionGroup) {
   Sav s;
   s.injection = {well(10), well(20)};
   s.pumping = {well(30)};
@@ -80,7 +80,7 @@ TEST(ProblemFile, FrontModeAppendsForwardStartPointsToTheInjectionGroup) {
   EXPECT_EQ(p.wells.qw(6), 30.0f);
 }
 
-TEST(ProblemFile, WellDefaultsApplyInTheirOrder) {
+TEST(FenqalProblemFile, WellDefaultsApplyInTheirOrder) {
   Sav s;
   s.cinj = 2.5f;
   s.injection = {SavWell{.q = 100, .rw = 0, .conc = 0, .npath = 0, .iplint = 0},
@@ -105,7 +105,7 @@ TEST(ProblemFile, WellDefaultsApplyInTheirOrder) {
   EXPECT_EQ(w.conc(4), 0.0f);
 }
 
-TEST(ProblemFile, UnitsFlagAndConcentrationUnit) {
+TEST(FenqalProblemFile, UnitsFlagAndConcentrationUnit) {
   for (auto [stored, used] : {std::pair{1, 1}, {0, 2}, {2, 2}, {7, 2}}) {
     Sav s;
     s.unitcd = stored;
@@ -117,7 +117,7 @@ TEST(ProblemFile, UnitsFlagAndConcentrationUnit) {
   EXPECT_EQ(read(s).cunit, "MG/L      ");
 }
 
-TEST(ProblemFile, FieldsWithoutAPointTakeTheEnginesImpliedDecimals) {
+TEST(FenqalProblemFile, FieldsWithoutAPointTakeTheEnginesImpliedDecimals) {
   Sav s;
   auto lines = lines_of(s.text());
   lines[1].replace(10, 10, "     12345");  // CINIT: four implied decimals
@@ -131,7 +131,7 @@ TEST(ProblemFile, FieldsWithoutAPointTakeTheEnginesImpliedDecimals) {
   EXPECT_FLOAT_EQ(p.condkx, 1.0f);
 }
 
-TEST(ProblemFile, FrontTimesAreSortedAndTheStepDefaults) {
+TEST(FenqalProblemFile, FrontTimesAreSortedAndTheStepDefaults) {
   Sav s;
   s.times = {300, 100, 200};
   s.dlmax = 0;
@@ -151,7 +151,7 @@ TEST(ProblemFile, FrontTimesAreSortedAndTheStepDefaults) {
   EXPECT_EQ(p.times(7), 0.0f);
 }
 
-TEST(ProblemFile, DosLineEndsAndATrailingCtrlZReadAlike) {
+TEST(FenqalProblemFile, DosLineEndsAndATrailingCtrlZReadAlike) {
   Sav s;
   s.injection = {well(10)};
   s.times = {150, 300};
@@ -165,7 +165,7 @@ TEST(ProblemFile, DosLineEndsAndATrailingCtrlZReadAlike) {
   EXPECT_EQ(p.href, 0.0f);
 }
 
-TEST(ProblemFile, BadOrUnusableValuesAreRefused) {
+TEST(FenqalProblemFile, BadOrUnusableValuesAreRefused) {
   struct Case {
     const char* what;
     std::function<void(Sav&)> change;

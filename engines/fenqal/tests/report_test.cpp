@@ -22,7 +22,7 @@ Problem read(const Sav& s) {
   return p;
 }
 
-TEST(Report, FrontTimesTakeThreeOnTheFirstLineAndFourOnEachContinuation) {
+TEST(FenqalReport, FrontTimesTakeThreeOnTheFirstLineAndFourOnEachContinuation) {
   const std::string e = "DAYS    ";
   const struct {
     std::vector<float> times;
@@ -46,7 +46,7 @@ TEST(Report, FrontTimesTakeThreeOnTheFirstLineAndFourOnEachContinuation) {
   }
 }
 
-TEST(Report, ProductionTableStartsANewPageWithoutInjectionWellsOrInLongTables) {
+TEST(FenqalReport, ProductionTableStartsANewPageWithoutInjectionWellsOrInLongTables) {
   const struct {
     int nrw, npw;
     char digit;

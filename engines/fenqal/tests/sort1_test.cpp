@@ -8,7 +8,7 @@
 namespace fenqal {
 namespace {
 
-TEST(Sort1, SortsTheFirstNTimesOnly) {
+TEST(FenqalSort1, SortsTheFirstNTimesOnly) {
   const struct {
     std::array<float, 7> in;
     int n;

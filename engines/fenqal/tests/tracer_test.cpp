@@ -76,7 +76,7 @@ double radial_front(double t, double retardation) {
   return std::sqrt(0.25 + 1000.0 * t / (retardation * kPi * 0.25 * 10.0));
 }
 
-TEST(Tracing, RadialFrontsOfOneInjectionWellAreCirclesOfTheInjectedVolume) {
+TEST(FenqalTracing, RadialFrontsOfOneInjectionWellAreCirclesOfTheInjectedVolume) {
   const Problem p = read(radial());
   const auto lines = trace(p, 1);
   ASSERT_EQ(lines.size(), 36u);
@@ -91,7 +91,7 @@ TEST(Tracing, RadialFrontsOfOneInjectionWellAreCirclesOfTheInjectedVolume) {
   }
 }
 
-TEST(Tracing, AllSevenFrontTimesAreCrossedWithoutReadingPastTheTable) {
+TEST(FenqalTracing, AllSevenFrontTimesAreCrossedWithoutReadingPastTheTable) {
   Sav s = radial();
   s.injection[0].npath = 6;
   s.times = {10, 20, 50, 100, 200, 300, 450};
@@ -104,7 +104,7 @@ TEST(Tracing, AllSevenFrontTimesAreCrossedWithoutReadingPastTheTable) {
   }
 }
 
-TEST(Tracing, HalfAdsorptionDoublesEveryTimeExactly) {
+TEST(FenqalTracing, HalfAdsorptionDoublesEveryTimeExactly) {
   const Problem base = read(radial());
   Sav s = radial();
   s.adsorb = 0.5f;
@@ -134,7 +134,7 @@ Sav doublet(float dlmax) {
   return s;
 }
 
-TEST(Tracing, DoubletArrivalTimesFollowTheCircularStreamlines) {
+TEST(FenqalTracing, DoubletArrivalTimesFollowTheCircularStreamlines) {
   const Problem p = read(doublet(0.25f));
   const auto lines = trace(p, 1);
   // t(theta) = (pi n b d^2 / Q) (sin theta - theta cos theta) / sin^3 theta, exact with RW.
@@ -169,7 +169,7 @@ TEST(Tracing, DoubletArrivalTimesFollowTheCircularStreamlines) {
   EXPECT_NEAR(lines[0].front_y[1], 0.0, 0.01);
 }
 
-TEST(Tracing, DoubletErrorShrinksWithTheStep) {
+TEST(FenqalTracing, DoubletErrorShrinksWithTheStep) {
   const double exact = 314.283;
   const double coarse = trace(read(doublet(0.5f)), 1)[2].f.t - exact;
   const double fine = trace(read(doublet(0.25f)), 1)[2].f.t - exact;
@@ -178,7 +178,7 @@ TEST(Tracing, DoubletErrorShrinksWithTheStep) {
   EXPECT_LT(fine, 0.7 * coarse);
 }
 
-TEST(Tracing, CaptureZoneModeMirrorsTheDoublet) {
+TEST(FenqalTracing, CaptureZoneModeMirrorsTheDoublet) {
   const auto front = trace(read(doublet(0.25f)), 1);
   Sav s = doublet(0.25f);
   s.lcapz = true;
@@ -206,7 +206,7 @@ Sav uniform_capture() {
   return s;
 }
 
-TEST(Tracing, PumpingWellInUniformFlowHasItsStagnationPointAndCaptureWidth) {
+TEST(FenqalTracing, PumpingWellInUniformFlowHasItsStagnationPointAndCaptureWidth) {
   const Problem p = read(uniform_capture());
   const auto lines = trace(p, 1);
   // Downstream the streamline comes to rest at the stagnation point, moved by the bore term to
@@ -252,7 +252,7 @@ TEST(Tracing, PumpingWellInUniformFlowHasItsStagnationPointAndCaptureWidth) {
   }
 }
 
-TEST(Tracing, InjectionAgainstTheFlowEqualsPumpingTracedUpstream) {
+TEST(FenqalTracing, InjectionAgainstTheFlowEqualsPumpingTracedUpstream) {
   const Problem capture = read(uniform_capture());
   Sav s = uniform_capture();
   s.lcapz = false;
@@ -272,7 +272,7 @@ TEST(Tracing, InjectionAgainstTheFlowEqualsPumpingTracedUpstream) {
   }
 }
 
-TEST(Tracing, StartPointsBeginAtThePointAndRestWhereTheFlowStops) {
+TEST(FenqalTracing, StartPointsBeginAtThePointAndRestWhereTheFlowStops) {
   Sav s;
   s.gradt = 0.001f;  // 0.04 m/d towards +x
   s.forward = {SavWell{.x = 10, .y = 20}};
@@ -299,7 +299,7 @@ TEST(Tracing, StartPointsBeginAtThePointAndRestWhereTheFlowStops) {
   EXPECT_EQ(r.front_y, (std::vector<float>{20, 20}));
 }
 
-TEST(Tracing, ThinningKeepsTheFirstThreePointsAndEverySecondFromTheFifth) {
+TEST(FenqalTracing, ThinningKeepsTheFirstThreePointsAndEverySecondFromTheFifth) {
   rec::Table<float, kMaxPts> xs, ys;
   for (int i = 1; i <= kMaxPts; ++i) xs(i) = ys(i) = static_cast<float>(i);
   const int n = Tracer::weed(xs, ys, kMaxPts + 1);
@@ -324,7 +324,7 @@ TEST(Tracing, ThinningKeepsTheFirstThreePointsAndEverySecondFromTheFifth) {
   EXPECT_NEAR(l.front_x[2], radial_front(400, 1.0), 0.1);
 }
 
-TEST(Tracing, NonFiniteVelocitiesEndTheStreamline) {
+TEST(FenqalTracing, NonFiniteVelocitiesEndTheStreamline) {
   // A thickness of zero never passes the reader; the tracer must still end on the NaN it gives.
   Problem p = read(doublet(1));
   p.thick = 0;

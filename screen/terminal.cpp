@@ -146,6 +146,7 @@ class TerminalBackend : public Backend {
     delscreen(screen_);
     screen_ = nullptr;
     active_ = false;
+    leave_screen_shown();
   }
 
   bool break_pending() override { return interrupt::take(); }
@@ -200,6 +201,49 @@ class TerminalBackend : public Backend {
     curs_set(cursor_visible_ ? 1 : 0);
     move(row_, col_);
     refresh();
+  }
+
+  // The terminal's own screen comes back at the end, so the program's last screen is written
+  // onto it, down to its last used row or the cursor, as it stayed on the PC after a program.
+  void leave_screen_shown() const {
+    int last = row_;
+    for (int r = kRows - 1; r > last; --r) {
+      if (!row_text(cells_, r).empty()) {
+        last = r;
+        break;
+      }
+    }
+    std::string out;
+    for (int r = 0; r <= last; ++r) {
+      int shown = -1;
+      int end = kCols;
+      // Trailing blanks in the plain attribute are left off.
+      while (end > 0 && cells_[r][end - 1].attr == 7 &&
+             (cells_[r][end - 1].ch == ' ' || cells_[r][end - 1].ch == 0)) {
+        --end;
+      }
+      for (int c = 0; c < end; ++c) {
+        const Cell& cell = cells_[r][c];
+        if (cell.attr != shown) {
+          out += sgr(cell.attr);
+          shown = cell.attr;
+        }
+        out += cp437_to_utf8(std::string(1, static_cast<char>(cell.ch)));
+      }
+      out += "\x1b[0m\n";
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fflush(stdout);
+  }
+
+  // The SGR sequence of a PC attribute, with the PC colours in ANSI order.
+  static std::string sgr(std::uint8_t attr) {
+    static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    int fg = attr & 0x0F, bg = (attr >> 4) & 0x07;
+    std::string code = "\x1b[0;" + std::to_string((fg & 8 ? 90 : 30) + kAnsi[fg & 7]) + ";" +
+                       std::to_string(40 + kAnsi[bg]);
+    if (attr & 0x80) code += ";5";
+    return code + "m";
   }
 
   SCREEN* screen_ = nullptr;

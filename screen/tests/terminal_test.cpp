@@ -89,6 +89,10 @@ TEST(RealTerminal, DrawsTheFramedWindowAndReportsKeyClasses) {
   tmux.keys("q");
   EXPECT_TRUE(tmux.wait_for("Execution terminated : PROBE DONE")) << tmux.capture();
   EXPECT_TRUE(tmux.wait_for("EXIT=1")) << tmux.capture();
+  // The last screen stays on the terminal, above the ending text.
+  screen = tmux.capture();
+  EXPECT_LT(screen.find("KEY PROBE"), screen.find("key 9 code 15 class 8")) << screen;
+  EXPECT_LT(screen.find("key 9 code 15 class 8"), screen.find("PROBE DONE")) << screen;
 }
 
 TEST(RealTerminal, CtrlCEndsTheProgramAndRestoresTheTerminal) {

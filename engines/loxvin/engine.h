@@ -83,7 +83,9 @@ void plot_label(Run& r, std::string_view text);
 void plot_well_label(Run& r, int well);
 void plot_curve(Run& r, int np);
 
-// loxvin.cpp: the run driver.
+// loxvin.cpp: the run driver, and its set-up of the semi-analytical option (working frame,
+// flow angle in radians, ambient velocity).
+void semi_analytical_setup(Run& r);
 void run_driver(Run& r);
 
 }  // namespace loxvin

@@ -15,13 +15,23 @@ bool usable_file(kit::Kit& kit, const std::string& name) {
   return std::lround(kit.filsiz(name)) > 0;
 }
 
-std::string trimmed(const std::string& s) {
-  std::string_view v = kit::trim_right(s);
-  const std::size_t first = v.find_first_not_of(' ');
-  return first == std::string_view::npos ? std::string() : std::string(v.substr(first));
+// The grid head file's name as typed: from its first character to its first blank.
+std::string head_file_name(const std::string& field) {
+  const std::size_t first = field.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return field.substr(first, field.find(' ', first) - first);
 }
 
 }  // namespace
+
+void semi_analytical_setup(Run& r) {
+  Problem& p = r.p;
+  set_working_frame(r);
+  p.angle /= kDegPerRad;
+  const float u = p.gradt * p.transm / (p.zthk(1) * p.zpor(1));
+  r.ux = u * std::cos(p.angle);
+  r.uy = u * std::sin(p.angle);
+}
 
 void run_driver(Run& r) {
   Problem& p = r.p;
@@ -39,13 +49,7 @@ void run_driver(Run& r) {
       elprop(r);
     wniden(r);
   }
-  if (p.ivgen == 1) {
-    set_working_frame(r);
-    p.angle /= kDegPerRad;
-    const float u = p.gradt * p.transm / (p.zthk(1) * p.zpor(1));
-    r.ux = u * std::cos(p.angle);
-    r.uy = u * std::sin(p.angle);
-  }
+  if (p.ivgen == 1) semi_analytical_setup(r);
   if (p.ihdata > 0) vcalbl(r, p.nrows - 1);
   if (p.ifwd + p.irev > 0) {
     r.tlim = p.tmax;
@@ -79,7 +83,7 @@ int loxvin_entry(kit::Kit& kit) {
     }
   }
   if (r.p.ihdata > 0) {
-    const std::string hedfil = trimmed(r.p.hedfil);
+    const std::string hedfil = head_file_name(r.p.hedfil);
     if (hedfil.empty() || !usable_file(kit, hedfil)) {
       show_missing_heads(kit);
       kit.spinexit();

@@ -93,6 +93,7 @@ int copy_file(const std::string& source, const std::string& named_target) {
     ::unlink(temp_name.data());
     return kNoMemory;
   }
+  off_t copied = 0;
   for (;;) {
     ssize_t got = ::read(in.fd, buffer.data(), buffer.size());
     if (got < 0) {
@@ -100,6 +101,13 @@ int copy_file(const std::string& source, const std::string& named_target) {
       return fail(errno);
     }
     if (got == 0) break;
+    // A file that grows while it is read (or reports a size it does not have) is held to
+    // the same limit.
+    copied += got;
+    if (copied > kLargestCopy) {
+      ::unlink(temp_name.data());
+      return 5;
+    }
     if (!write_all(out.fd, buffer.data(), static_cast<std::size_t>(got))) return fail(errno);
   }
   if (::fsync(out.fd) != 0) return fail(errno);

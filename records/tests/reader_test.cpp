@@ -46,6 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RealCase{"    1.5+03\n", "(F10.0)", ReadStatus::Ok, 1500.0},
                     RealCase{"     15E-1\n", "(F10.0)", ReadStatus::Ok, 1.5},
                     RealCase{"0.500000000000000000\n", "(D22.18)", ReadStatus::Ok, 0.5},
+                    // A scale factor divides a field without exponent only.
+                    RealCase{"       1.5\n", "(1PF10.2)", ReadStatus::Ok, 0.15},
+                    RealCase{"     1.5E1\n", "(1PF10.2)", ReadStatus::Ok, 15.0},
                     RealCase{"   abc\n", "(F10.2)", ReadStatus::Error, 0.0},
                     RealCase{"    12.5x\n", "(F10.2)", ReadStatus::Error, 0.0},
                     RealCase{"    1.2.3\n", "(F10.2)", ReadStatus::Error, 0.0},

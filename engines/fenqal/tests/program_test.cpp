@@ -244,6 +244,57 @@ TEST(FenqalFiles, FeetReportsFixedFormsAndFeetUnits) {
   EXPECT_EQ(read_file("ZORP.PLT").substr(0, 46), "     -500.     1500.     -500.      500.    1\n");
 }
 
+TEST(FenqalFiles, HeadGridOfALinearHeadByteForByte) {
+  testsupport::TempDir dir;
+  // No well has a rate, so the heads fall 0.25 m per metre along x through 100 m at x = 500.
+  Sav s = uniform_golden(1);
+  s.ihcalc = 1;
+  s.nhrows = 2;
+  s.nhcols = 3;
+  s.xref = 500;
+  s.yref = 0;
+  s.href = 100;
+  Outcome r;
+  run_with(s.text(), r);
+  ASSERT_EQ(r.end.code, 0);
+  const std::string plot = read_file("ZORP.PLT");
+  const std::string block =
+      " GRID & HEADS\n"
+      "    2    3\n"
+      "  666.67  666.67  666.67\n"
+      "  500.00  500.00\n"
+      " 266.667 100.000 -66.667\n"
+      " 266.667 100.000 -66.667\n";
+  const size_t at = plot.find(" GRID & HEADS");
+  ASSERT_NE(at, std::string::npos);
+  const auto tail = lines_of(plot.substr(at));
+  ASSERT_EQ(tail.size(), 7u);
+  EXPECT_EQ(plot.substr(at, block.size()), block);
+  std::istringstream range(tail[6]);
+  double hmin, hmax, hsent;
+  int ibflag;
+  range >> hmin >> hmax >> hsent >> ibflag;
+  EXPECT_NEAR(hmin, -66.6667, 1e-3);
+  EXPECT_NEAR(hmax, 266.6667, 1e-3);
+  EXPECT_NEAR(hsent, -66.6667 - 99.99, 1e-3);
+  EXPECT_EQ(ibflag, 0);
+  EXPECT_TRUE(testsupport::check_plot_file(plot).empty());
+
+  // SURF.DAT: one free-format x, y, head record per node, rows from YMIN up, XMIN first.
+  const auto surf = lines_of(read_file("SURF.DAT"));
+  ASSERT_EQ(surf.size(), 6u);
+  const double xs[] = {-166.6667, 500, 1166.6667}, ys[] = {-250, 250};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(surf[i].size(), 49u) << surf[i];
+    std::istringstream rec(surf[i]);
+    double x, y, h;
+    rec >> x >> y >> h;
+    EXPECT_NEAR(x, xs[i % 3], 1e-3);
+    EXPECT_NEAR(y, ys[i / 3], 1e-3);
+    EXPECT_NEAR(h, 100 - 0.25 * (x - 500), 1e-3);
+  }
+}
+
 // A doublet with fronts and heads: the plot file follows the grammar, the fronts are closed
 // curves of NPATH + 1 points, and the head block and SURF.DAT agree node for node.
 TEST(FenqalFiles, DoubletWithFrontsAndHeadsFollowsThePlotGrammar) {

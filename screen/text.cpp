@@ -12,11 +12,14 @@ std::string_view trim_right(std::string_view text) {
 }
 
 std::string chkint(std::string_view text) {
-  std::string out(text);
-  if (out.find('.') != std::string::npos) return out;
-  std::size_t last = out.find_last_not_of(' ');
-  if (last == std::string::npos) return out;  // a blank text stays blank
-  out.insert(last + 1, ".");
+  std::size_t last = text.find_last_not_of(' ');
+  // A text with a point, and a blank text, stay as they are.
+  if (text.find('.') != std::string_view::npos || last == std::string_view::npos) {
+    return std::string(text);
+  }
+  std::string out(text.substr(0, last + 1));
+  out += '.';
+  out += text.substr(last + 1);
   return out;
 }
 

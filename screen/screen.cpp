@@ -113,7 +113,9 @@ void Kit::present() {
 
 void Kit::poll_break() {
   if (backend_.break_pending()) throw break_exit();
-  // A long computation shows its running notice: present now and then, not on every call.
+  // A long computation shows its running notice: present now and then, and look at the clock
+  // only every so many calls, as the engines call this in their inner loops.
+  if (++polls_ % 32 != 0) return;
   long long now = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now().time_since_epoch())
                       .count();

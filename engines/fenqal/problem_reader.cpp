@@ -109,7 +109,10 @@ rec::ReadStatus read_run(rec::Reader& r, Problem& p) {
       return s;
     }
     // The grid divides the study area by its counts and the heads by the conductivity.
-    if (p.nhrows < 1 || p.nhcols < 1 || p.nhcols > kMaxHeadCols) return rec::ReadStatus::Error;
+    if (p.nhrows < 1 || p.nhcols < 1 || p.nhcols > kMaxHeadCols ||
+        static_cast<long>(p.nhrows) * p.nhcols > kMaxHeadNodes) {
+      return rec::ReadStatus::Error;
+    }
     if (!finite({p.xref, p.yref, p.href}) || p.condkx == 0) return rec::ReadStatus::Error;
     p.dx = (p.xmax - p.xmin) / static_cast<float>(p.nhcols);
     p.dy = (p.ymax - p.ymin) / static_cast<float>(p.nhrows);

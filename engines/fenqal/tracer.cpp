@@ -131,7 +131,7 @@ FlowResult Tracer::flow(float r0, float a, int j) {
           const float sa = norm(va.x, va.y);
           xc = hit.xr + hit.rr * ex;
           yc = hit.yr + hit.rr * ey;
-          if (sa != 0.0f) t = t + (hit.d - hit.rr) / sa;
+          if (sa != 0.0f && std::isfinite(sa)) t = t + (hit.d - hit.rr) / sa;
         }
         npts = std::min(npts + 2, kMaxPts);
         xsl(npts - 1) = xc;

@@ -201,6 +201,8 @@ TEST(FenqalProblemFile, BadOrUnusableValuesAreRefused) {
        rec::ReadStatus::Error},
       {"no head-grid columns", [](Sav& s) { s.ihcalc = 1, s.nhcols = 0; }, keep,
        rec::ReadStatus::Error},
+      {"a head grid of millions of nodes",
+       [](Sav& s) { s.ihcalc = 1, s.nhrows = 2000, s.nhcols = 999; }, keep, rec::ReadStatus::Error},
       {"heads without conductivity", [](Sav& s) { s.ihcalc = 1, s.transm = 0; }, keep,
        rec::ReadStatus::Error},
       {"no step and no study area", [](Sav& s) { s.dlmax = 0, s.xmax = s.xmin; }, keep,

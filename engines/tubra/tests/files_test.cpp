@@ -131,7 +131,8 @@ TEST(RunFiles, ReportRepeatsEveryPlottedCurve) {
   // Plot order: contribution line, marker, dividing streamlines, boundary line, pathlines.
   ASSERT_GE(plot.curves.size(), 7u);
   EXPECT_EQ(plot.curves[1].points.size(), 2u);
-  EXPECT_EQ(plot.curves[1].points[0], plot.curves[1].points[1]);
+  EXPECT_NE(r.plt.find("\n         2\n       0.0       0.0       0.0       0.0\n"),
+            std::string::npos);
   EXPECT_EQ(plot.curves[5].points.size(), 2u);
   EXPECT_NEAR(plot.curves[5].points[0].first, -100, 0.05);
   for (std::size_t c = 0; c < plot.curves.size(); ++c) {

@@ -198,6 +198,18 @@ TEST(Screens, PointLimitWarning) {
   }
 }
 
+TEST(Screens, CtrlBreakEndsTheTracing) {
+  testsupport::TempDir dir;
+  ProblemSpec spec;
+  spec.wells = {WellSpec{}};
+  testsupport::write_file("TUBRA.SAV", sav_text(spec));
+  Session s;
+  s.backend.push_break();
+  s.run();
+  EXPECT_EQ(s.exit.code, 254);
+  EXPECT_TRUE(s.backend.cells_seen.empty());
+}
+
 TEST(Screens, StepCheckLimit) {
   // A velocity far larger everywhere beyond the start point defeats every halving.
   RecordingBackend backend;

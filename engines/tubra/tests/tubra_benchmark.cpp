@@ -36,6 +36,7 @@ ProblemSpec fifty_wells() {
 }
 
 void BM_TimeRelatedZones(benchmark::State& state) {
+  const bool write = state.range(0) != 0;
   const Problem p = problem_of(fifty_wells());
   kit::HeadlessBackend backend;
   kit::Kit kit(backend);
@@ -44,8 +45,10 @@ void BM_TimeRelatedZones(benchmark::State& state) {
   std::ostringstream report, plot;
   Tracer t;
   t.kit = &kit;
-  t.report = &report;
-  t.plot = &plot;
+  if (write) {
+    t.report = &report;
+    t.plot = &plot;
+  }
   long wells = 0;
   for (auto _ : state) {
     report.str("");
@@ -64,7 +67,8 @@ void BM_TimeRelatedZones(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(t.evaluations),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_TimeRelatedZones)->Unit(benchmark::kMillisecond);
+// Argument 1 writes the report and plot records as a run does; 0 traces only.
+BENCHMARK(BM_TimeRelatedZones)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_HeadGrid(benchmark::State& state) {
   ProblemSpec s = fifty_wells();

@@ -372,6 +372,21 @@ TEST(Pathlines, SmallCountsOfStartAngles) {
   }
 }
 
+TEST(Tracking, ArrivalOnTheLastAllowedStepStaysInTheLine) {
+  Traced t(one_well(WellSpec{}));
+  t.backend.push_text(" ");  // answers the point-limit warning of the last step
+  t.tracer.velocity = [](real, real, real& vx, real& vy) {
+    vx = -1;
+    vy = 0;
+  };
+  Zone& z = *t.zone;
+  aktrak(t.tracer, t.w, z, 1, 2, 1, 3.0f, 0.0f);
+  const Line& l = z.div(1);
+  ASSERT_EQ(l.n, 2);
+  EXPECT_FLOAT_EQ(l.x(2), 0);
+  EXPECT_FLOAT_EQ(l.y(2), 0);
+}
+
 TEST(Angles, FullTurnsDoNotChangeTheZone) {
   // Flow along a stream: the side of the bounding point depends on the flow angle.
   auto traced = [](float angle) {

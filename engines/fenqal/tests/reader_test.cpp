@@ -3,6 +3,7 @@
 // end-of-file screen.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 #include <vector>
 
@@ -220,6 +221,48 @@ TEST(FenqalProblemFile, BadOrUnusableValuesAreRefused) {
   Sav s;
   s.transm = 0;
   EXPECT_EQ(read(s).porvel, 0.0f);
+}
+
+// Hand edits of any kind: characters overwritten, lines cut or dropped. The reader either takes
+// the file or refuses it; it never reads outside its tables.
+TEST(FenqalProblemFile, RandomHandEditsAreReadOrRefusedButNeverOverrun) {
+  Sav s;
+  s.ihcalc = 1;
+  s.injection = {well(10), well(20)};
+  s.pumping = {well(30)};
+  s.forward = {SavWell{.x = 5}};
+  s.times = {10, 20, 30};
+  const auto base = lines_of(s.text());
+  std::mt19937 rng(12345);
+  const std::string alphabet = " 0123456789.-+EeTFx";
+  for (int trial = 0; trial < 3000; ++trial) {
+    auto lines = base;
+    const int edits = 1 + static_cast<int>(rng() % 4);
+    for (int e = 0; e < edits; ++e) {
+      auto& line = lines[rng() % lines.size()];
+      switch (rng() % 3) {
+        case 0:
+          if (!line.empty()) line[rng() % line.size()] = alphabet[rng() % alphabet.size()];
+          break;
+        case 1:
+          line.resize(rng() % (line.size() + 1));
+          break;
+        default:
+          if (lines.size() > 1)
+            lines.erase(lines.begin() + static_cast<long>(rng() % lines.size()));
+          break;
+      }
+    }
+    Problem p;
+    if (read_text(join(lines), p) != rec::ReadStatus::Ok) continue;
+    ASSERT_GE(p.ntot, 0);
+    ASSERT_LE(p.ntot, kMaxWells);
+    ASSERT_GE(p.ntime, 0);
+    ASSERT_LE(p.ntime, kMaxTimes);
+    ASSERT_GT(p.dlmax, 0.0f);
+    ASSERT_GT(p.thick, 0.0f);
+    ASSERT_GT(p.poros, 0.0f);
+  }
 }
 
 }  // namespace

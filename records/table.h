@@ -37,6 +37,13 @@ class Table {
     check(last);
     return std::span<T>(data_.data() + (first - 1), static_cast<std::size_t>(last - first + 1));
   }
+  std::span<const T> range(int first, int last) const {
+    if (last < first) return {};
+    check(first);
+    check(last);
+    return std::span<const T>(data_.data() + (first - 1),
+                              static_cast<std::size_t>(last - first + 1));
+  }
   std::span<T> all() { return std::span<T>(data_); }
   std::span<const T> all() const { return std::span<const T>(data_); }
 

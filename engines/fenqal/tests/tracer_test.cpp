@@ -128,7 +128,7 @@ Sav doublet(float dlmax) {
   Sav s;
   s.injection = {SavWell{.name = "INJ1      ", .q = 1000, .rw = 0.05f, .npath = 8}};
   s.pumping = {SavWell{.name = "PUMP1     ", .x = 200, .q = 1000, .rw = 0.05f, .npath = 8}};
-  s.times = {50, 100};
+  s.times = {50, 100, 200};
   s.tlimit = 5000;
   s.dlmax = dlmax;
   return s;
@@ -167,6 +167,9 @@ TEST(FenqalTracing, DoubletArrivalTimesFollowTheCircularStreamlines) {
   EXPECT_NEAR(lines[0].front_x[0], 96.99, 0.1);
   EXPECT_NEAR(lines[0].front_x[1], 174.37, 0.1);
   EXPECT_NEAR(lines[0].front_y[1], 0.0, 0.01);
+  // Having arrived at 104.7 days, it stands on the 200-day front where it met the well's circle.
+  EXPECT_EQ(lines[0].front_x[2], lines[0].xs[lines[0].xs.size() - 2]);
+  EXPECT_NEAR(lines[0].front_x[2], 199.95, 1e-3);
 }
 
 TEST(FenqalTracing, DoubletErrorShrinksWithTheStep) {
@@ -322,6 +325,18 @@ TEST(FenqalTracing, ThinningKeepsTheFirstThreePointsAndEverySecondFromTheFifth) 
   EXPECT_NEAR(l.xs[2500] - l.xs[2499], 0.16, 1e-4);  // raw point 4997, then the new 5001st
   EXPECT_NEAR(l.xs.back() - l.xs[l.xs.size() - 2], 0.04, 1e-4);
   EXPECT_NEAR(l.front_x[2], radial_front(400, 1.0), 0.1);
+}
+
+TEST(FenqalTracing, AStepBelowTheCoordinatesResolutionEndsTheStreamline) {
+  Sav s;
+  s.gradt = 0.001f;
+  s.forward = {SavWell{.x = 1.0E6f, .y = 1.0E6f}};
+  s.dlmax = 0.01f;  // a sixth of the spacing of floats near a million
+  s.tlimit = 1.0E6f;
+  const Line l = trace(read(s), 1)[0];
+  EXPECT_EQ(l.xs.size(), 3u);
+  EXPECT_EQ(l.f.ireach, 0);
+  EXPECT_EQ(l.f.t, 0.0f);
 }
 
 TEST(FenqalTracing, NonFiniteVelocitiesEndTheStreamline) {

@@ -85,9 +85,11 @@ std::string exponent_text(double x, int w, int d, int scale, char letter, int ex
   return right(text, w);
 }
 
-// DECISIONS: a value that a fixed field would lose is written in exponent form in the same
-// width, 1PEw.d with d = w - 7 or as many digits as fit; asterisks only when nothing fits.
-std::string stored_fixed_text(double x, int w, int d, int scale, RealPolicy policy) {
+// Fw.d for a value the fixed form would lose (too large for the field; with the Stored policy
+// also a non-zero value that would read back as zero or more than 1 % off): exponent form in
+// the same width, 1PEw.d with d = w - 7 or as many digits as fit; asterisks only when nothing
+// fits.
+std::string fixed_field_text(double x, int w, int d, int scale, RealPolicy policy) {
   std::string text = fixed_text(x, w, d, scale);
   bool lost = text.find('*') != std::string::npos;
   if (!lost && policy == RealPolicy::Stored && x != 0.0) {
@@ -203,7 +205,7 @@ class Writer {
   }
 
   std::string real(const Edit& e, double x) {
-    if (e.op == Op::Fixed) return stored_fixed_text(x, e.w, e.d, scale_, policy_);
+    if (e.op == Op::Fixed) return fixed_field_text(x, e.w, e.d, scale_, policy_);
     return exponent_text(x, e.w, e.d, scale_, e.letter, e.e);
   }
 

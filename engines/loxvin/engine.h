@@ -86,6 +86,8 @@ void plot_curve(Run& r, int np);
 // loxvin.cpp: the run driver, and its set-up of the semi-analytical option (working frame,
 // flow angle in radians, ambient velocity).
 void semi_analytical_setup(Run& r);
+// ... and of the numerical option (nodes, elements, centre heads, zones, well points).
+void numerical_setup(Run& r);
 void run_driver(Run& r);
 
 }  // namespace loxvin

@@ -33,6 +33,16 @@ void semi_analytical_setup(Run& r) {
   r.uy = u * std::sin(p.angle);
 }
 
+void numerical_setup(Run& r) {
+  gridgn(r);
+  hedctr(r);
+  if (r.p.iuaqfr == 1)
+    for (int e = 1; e <= r.p.nelem; ++e) r.g->iezone(e) = 1;
+  else
+    elprop(r);
+  wniden(r);
+}
+
 void run_driver(Run& r) {
   Problem& p = r.p;
   r.iswap = r.ishift = false;
@@ -40,15 +50,7 @@ void run_driver(Run& r) {
   r.step_divisor = 2;
   r.maxpts = kMaxPts;
   plot_header(r);
-  if (p.ihdata > 0) {
-    gridgn(r);
-    hedctr(r);
-    if (p.iuaqfr == 1)
-      for (int e = 1; e <= p.nelem; ++e) r.g->iezone(e) = 1;
-    else
-      elprop(r);
-    wniden(r);
-  }
+  if (p.ihdata > 0) numerical_setup(r);
   if (p.ivgen == 1) semi_analytical_setup(r);
   if (p.ihdata > 0) vcalbl(r, p.nrows - 1);
   if (p.ifwd + p.irev > 0) {

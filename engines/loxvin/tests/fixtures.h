@@ -245,6 +245,15 @@ struct Bench {
     run->out.open("/dev/null");
     if (run->p.ivgen == 1) semi_analytical_setup(*run);
   }
+  // The numerical option: heads read from a grid head file's text, the grid set up and the
+  // cell velocities computed, as the main program and the driver do.
+  Bench(const Spec& s, const std::string& heads) : Bench(s) {
+    std::istringstream in(heads);
+    if (read_heads(in, *run) != rec::ReadStatus::Ok) throw std::runtime_error("unreadable heads");
+    if (run->p.numsch == 1) switch_numbering(*run);
+    numerical_setup(*run);
+    vcalbl(*run, run->p.nrows - 1);
+  }
   Run& operator*() { return *run; }
 };
 

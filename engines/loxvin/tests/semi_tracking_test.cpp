@@ -28,7 +28,7 @@ struct Traced {
 };
 
 Traced trace(Bench& b, float x, float y, int dir, float tlim) {
-  Run& r = *b;
+  loxvin::Run& r = *b;
   r.t.idir = dir;
   r.t.xs = x;
   r.t.ys = y;

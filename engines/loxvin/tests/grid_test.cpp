@@ -1,0 +1,286 @@
+// The numerical grid: numbering, the grid head file in both numberings, the cell-face
+// velocities and their continuity, the exit times of a cell step, the element search and the
+// cut of a checked step at the edge.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "engines/loxvin/tests/fixtures.h"
+
+namespace loxvin::test {
+namespace {
+
+Spec grid_spec(int ncols, int nrows, float xmax, float ymax, int ihdata = 1) {
+  Spec s;
+  s.ihdata = ihdata;
+  s.xmin = 0;
+  s.ymin = 0;
+  s.xmax = xmax;
+  s.ymax = ymax;
+  s.ncols = ncols;
+  s.nrows = nrows;
+  s.tmax = 1e6f;
+  return s;
+}
+
+// Heads numbered along x with the point's number as its head, so that a head tells where it
+// came from in the file.
+std::string numbered_heads(int n) {
+  rec::Items pairs;
+  for (int k = 1; k <= n; ++k) pairs.add(k).add(static_cast<float>(k));
+  return rec::format("(5(I5,F10.3))", pairs);
+}
+
+TEST(Grid, NumberingAlongYAndTheSwitchFromAlongX) {
+  testsupport::TempDir dir;
+  Spec s = grid_spec(3, 2, 20, 10);
+  s.numsch = 1;
+  Bench b(s, numbered_heads(6));
+  const Grid& g = *b.run->g;
+  EXPECT_EQ(b.run->p.nelem, 2);
+  EXPECT_EQ(g.ynod(2), 10);  // node 2 is column 1, row 2
+  EXPECT_EQ(g.xnod(3), 10);
+  const int el1[] = {1, 3, 4, 2}, el2[] = {3, 5, 6, 4};
+  for (int c = 1; c <= 4; ++c) {
+    EXPECT_EQ(g.nodel(1, c), el1[c - 1]);
+    EXPECT_EQ(g.nodel(2, c), el2[c - 1]);
+  }
+  EXPECT_EQ(g.hnode(5), 3);  // the file's third head: column 3, row 1
+  EXPECT_EQ(g.hnode(3), 2);
+  EXPECT_EQ(g.hnode(2), 4);  // the file's fourth: column 1, row 2
+  // Heads at block centres are renumbered the same way over the cells.
+  Spec c = grid_spec(4, 3, 30, 20, 2);
+  c.numsch = 1;
+  Bench bc(c, numbered_heads(6));
+  EXPECT_EQ(bc.run->g->hcen(2), 4);  // cell column 1, row 2 is the file's fourth
+  EXPECT_EQ(bc.run->g->hcen(3), 2);
+}
+
+TEST(Grid, HeadFileReading) {
+  testsupport::TempDir dir;
+  Spec s = grid_spec(3, 2, 20, 10);
+  Bench b(s);
+  auto read = [&](const std::string& text) {
+    std::istringstream in(text);
+    return read_heads(in, *b.run);
+  };
+  const std::string six = numbered_heads(6);
+  EXPECT_EQ(read(six + "  junk after the last pair\n"), rec::ReadStatus::Ok);
+  EXPECT_EQ(read(numbered_heads(5)), rec::ReadStatus::End);
+  std::string partial = six.substr(0, six.find('\n') + 1) + six.substr(six.find('\n') + 1, 5);
+  EXPECT_EQ(read(partial + "\n"), rec::ReadStatus::End);  // the sixth pair has no head field
+  std::string letter = six;
+  letter.replace(letter.find("3.000"), 5, "3.0x0");
+  EXPECT_EQ(read(letter), rec::ReadStatus::Error);
+  std::string implied = six;
+  implied.replace(implied.find("     1.000"), 10, "       987");
+  ASSERT_EQ(read(implied), rec::ReadStatus::Ok);
+  EXPECT_FLOAT_EQ(b.run->g->hnode(1), 0.987f);
+}
+
+TEST(CellVelocity, FacesOfSimpleFields) {
+  testsupport::TempDir dir;
+  const std::vector<float> xs = lines(0, 100, 6), ys = lines(0, 50, 3);
+  Spec s = grid_spec(6, 3, 100, 50);
+  // Uniform heads: no flow, pattern 2 and no gradient both ways.
+  Bench flat(s, heads_text(xs, ys, [](double, double) { return 10.0; }));
+  for (int e = 1; e <= 10; ++e) {
+    const CellVelocity& c = flat.run->g->cell(e);
+    EXPECT_EQ(c.vx1, 0);
+    EXPECT_EQ(c.vy2, 0);
+    EXPECT_EQ(c.ipatx, 2);
+    EXPECT_EQ(c.ipaty, 2);
+    EXPECT_EQ(c.linx, 0);
+    EXPECT_EQ(c.liny, 0);
+  }
+  // A ridge at x = 50 and a trough at x = 50: divergent (3) and convergent (4) cells there.
+  Bench ridge(s, heads_text(xs, ys, [](double x, double) { return 10 - std::fabs(x - 50) / 100; }));
+  Bench trough(s,
+               heads_text(xs, ys, [](double x, double) { return 10 + std::fabs(x - 50) / 100; }));
+  const Grid& gr = *ridge.run->g;
+  // Cell column 3 spans x = 40..60: its centre head is below its left and right neighbours'.
+  const int mid = 2 * 2 + 1;
+  EXPECT_EQ(gr.cell(mid).ipatx, 3);
+  EXPECT_EQ(trough.run->g->cell(mid).ipatx, 4);
+  // Reversed, divergent and convergent change places and the velocities change sign.
+  const float v1 = gr.cell(mid).vx1;
+  vrevrs(*ridge);
+  EXPECT_EQ(gr.cell(mid).ipatx, 4);
+  EXPECT_EQ(gr.cell(mid).vx1, -v1);
+  // Nodal heads: the mean velocity of a uniform gradient, and the interpolation through it.
+  Bench slope(s, heads_text(xs, ys, [](double x, double) { return 10 - 0.001 * x; }));
+  const CellVelocity& c = slope.run->g->cell(1);
+  EXPECT_NEAR(c.vxm, 0.04, 1e-5);
+  EXPECT_NEAR(c.vx1, 0.04, 1e-5);  // the left edge takes its two nodal heads
+  loxvin::Run& r = *slope;
+  r.t.dxel = 20;
+  r.t.dyel = 25;
+  float vx, vy;
+  vintq(r, 10, 12.5f, 1, vx, vy);
+  EXPECT_FLOAT_EQ(vx, c.vxm);
+  vintq(r, 0, 12.5f, 1, vx, vy);
+  EXPECT_FLOAT_EQ(vx, c.vx1);
+}
+
+TEST(CellVelocity, BlockCentredEdgesAndImpermeableZones) {
+  testsupport::TempDir dir;
+  Spec s = grid_spec(5, 3, 40, 20, 2);
+  s.iuaqfr = 0;
+  // The right half has no conductivity: no flow through the face between the halves.
+  s.zones = {{0, 40, 0, 20, 100, 100, 10, 0.25f}, {20, 40, 0, 20, 0, 0, 10, 0.25f}};
+  const std::vector<float> cx = centres(lines(0, 40, 5)), cy = centres(lines(0, 20, 3));
+  Bench b(s, heads_text(cx, cy, [](double x, double y) { return 10 - 0.01 * x + 0.002 * y; }));
+  const Grid& g = *b.run->g;
+  EXPECT_NE(g.cell(1).vx1, 0);
+  EXPECT_FLOAT_EQ(g.cell(1).vx1, g.cell(1).vx2);  // first column: its left face repeats its right
+  EXPECT_EQ(g.cell(3).vx2, 0);                    // column 2 into the impermeable column 3
+  EXPECT_EQ(g.cell(5).vx1, 0);
+}
+
+// The face coefficient is the same expression from both sides, so the velocity on a face is one
+// value whichever element it is computed for.
+TEST(CellVelocity, FaceVelocitiesAreContinuous) {
+  testsupport::TempDir dir;
+  std::mt19937 gen(7);
+  std::uniform_real_distribution<float> u(0, 1);
+  for (int ihdata : {1, 2})
+    for (int iugrid : {1, 0}) {
+      Spec s = grid_spec(9, 7, 800, 600, ihdata);
+      s.iugrid = iugrid;
+      if (iugrid == 0) {
+        s.xgrid = {0, 30, 100, 150, 300, 420, 500, 700, 800};
+        s.ygrid = {0, 50, 60, 200, 350, 500, 600};
+      }
+      s.iuaqfr = 0;
+      s.zones.clear();
+      for (int z = 0; z < 6; ++z) {
+        const float x0 = 800 * u(gen), y0 = 600 * u(gen);
+        s.zones.push_back({x0, x0 + 300, y0, y0 + 250, 1 + 500 * u(gen), 1 + 500 * u(gen),
+                           5 + 20 * u(gen), 0.1f + 0.3f * u(gen)});
+      }
+      const int n = ihdata == 1 ? 63 : 48;
+      rec::Items pairs;
+      for (int k = 1; k <= n; ++k) pairs.add(k).add(10 + 5 * u(gen));
+      Bench b(s, rec::format("(5(I5,F10.3))", pairs));
+      const Grid& g = *b.run->g;
+      const int nry = 6;
+      for (int e = 1; e <= b.run->p.nelem; ++e) {
+        const CellVelocity& c = g.cell(e);
+        if (e + nry <= b.run->p.nelem) {
+          EXPECT_NEAR(c.vx2, g.cell(e + nry).vx1, 1e-5 * (1 + std::fabs(c.vx2))) << e;
+        }
+        if (e % nry != 0) {
+          EXPECT_NEAR(c.vy2, g.cell(e + 1).vy1, 1e-5 * (1 + std::fabs(c.vy2))) << e;
+        }
+      }
+    }
+}
+
+// A 3 x 3 cell grid of 10 m cells whose centre cell gets the face velocities of each case.
+struct CellCase {
+  const char* what;
+  float vx1, vx2, vy1, vy2;
+  float x, y, tlim;
+  float dtx, dty;   // expected exit times
+  float xe, ye;     // expected exit point
+  int next, istop;  // element the particle goes on in (5 = the centre cell itself)
+};
+
+TEST(CellStep, ExitTimesAndHandOver) {
+  testsupport::TempDir dir;
+  Spec s = grid_spec(4, 4, 30, 30, 2);
+  const float never = 1.0e20f;
+  const std::vector<CellCase> cases = {
+      {"uniform 2 in x", 2, 2, 0, 0, 10, 15, 1e6, 5, never, 20, 15, 8, 0},
+      {"linear 1 to 3 in x", 1, 3, 0, 0, 10, 15, 1e6, std::log(3.0f) / 0.2f, never, 20, 15, 8, 0},
+      {"time limit inside", 2, 2, 0, 0, 10, 15, 2, 5, never, 14, 15, 5, 1},
+      {"sink", 1, -1, 1, -1, 12, 13, 1e6, never, never, 15, 15, 5, 1},
+      {"corner", 2.5f, 2.5f, 2.499f, 2.499f, 10, 10, 1e6, 4, 10 / 2.499f, 20, 19.996f, 9, 0},
+  };
+  for (const CellCase& c : cases) {
+    Bench b(s, numbered_heads(9));
+    loxvin::Run& r = *b;
+    for (int e = 1; e <= 9; ++e) {  // a steady field around the case's centre cell
+      CellVelocity& v = r.g->cell(e);
+      v = CellVelocity{c.vx2, c.vx2, c.vy2, c.vy2, 0, 0, 0, 0, 2, 2, 0, 0};
+    }
+    CellVelocity& v = r.g->cell(5);
+    v.vx1 = c.vx1, v.vx2 = c.vx2, v.vy1 = c.vy1, v.vy2 = c.vy2;
+    v.ax = (c.vx2 - c.vx1) / 10, v.ay = (c.vy2 - c.vy1) / 10;
+    v.linx = std::fabs(c.vx2 - c.vx1) > 0.01f, v.liny = std::fabs(c.vy2 - c.vy1) > 0.01f;
+    v.ipatx = c.vx1 >= 0 && c.vx2 < 0 ? 4 : 2;
+    v.ipaty = c.vy1 >= 0 && c.vy2 < 0 ? 4 : 2;
+    float dtx, dty, dte, a, bb;
+    dtcomp(r, 5, c.x, c.y, dtx, dty, dte, a, bb);
+    EXPECT_NEAR(dtx, c.dtx, 1e-3 * c.dtx) << c.what;
+    EXPECT_NEAR(dty, c.dty, 1e-3 * c.dty) << c.what;
+    float xe, ye, telap = 0;
+    int ieln = 0, istop = 0;
+    ptram(r, c.x, c.y, xe, ye, 5, 2, ieln, c.tlim, telap, istop, 3);
+    EXPECT_NEAR(xe, c.xe, 1e-3) << c.what;
+    EXPECT_NEAR(ye, c.ye, 1e-3) << c.what;
+    EXPECT_EQ(ieln, c.next) << c.what;
+    EXPECT_EQ(istop, c.istop) << c.what;
+    EXPECT_LE(telap, c.tlim) << c.what;
+  }
+}
+
+TEST(CellStep, EdgeOfTheStudyAreaStopsTheParticle) {
+  testsupport::TempDir dir;
+  Spec s = grid_spec(4, 4, 30, 30, 2);
+  const std::vector<float> cx = centres(lines(0, 30, 4));
+  Bench b(s, heads_text(cx, cx, [](double x, double) { return 10 - 0.001 * x; }));
+  loxvin::Run& r = *b;
+  float xe, ye, telap = 0;
+  int ieln = 0, istop = 0;
+  ptram(r, 25, 15, xe, ye, 8, 2, ieln, 1e6, telap, istop, 3);
+  EXPECT_FLOAT_EQ(xe, 30);
+  EXPECT_EQ(ieln, 8);
+  EXPECT_EQ(istop, 1);
+}
+
+TEST(ElementSearch, GridLinesAndTheMoveDirection) {
+  testsupport::TempDir dir;
+  Spec s = grid_spec(8, 3, 0, 0);
+  s.iugrid = 0;
+  s.xgrid = {0, 10, 25, 40, 60, 65, 90, 100};
+  s.ygrid = {0, 5, 30};
+  Bench b(s, numbered_heads(24));
+  loxvin::Run& r = *b;
+  seed_search(r);
+  r.t.xlast = 50;
+  r.t.icol = 5;
+  r.t.xbl = r.t.xbr = -1;  // a box that holds nothing, so that the search runs
+  pliden(r, 60, 10);       // on XGRID(5), moving right: the element to its right
+  EXPECT_EQ(r.t.icol, 6);
+  r.t.xlast = 70;
+  r.t.xbl = r.t.xbr = -1;
+  pliden(r, 60, 10);  // moving left: the element to its left
+  EXPECT_EQ(r.t.icol, 5);
+  EXPECT_EQ(r.t.ielno, (5 - 2) * 2 + 2);
+}
+
+TEST(CheckedStep, EdgeCutAppliesTheFirstSideOnly) {
+  testsupport::TempDir dir;
+  Spec s;
+  s.xmin = s.ymin = 0;
+  s.xmax = s.ymax = 100;
+  Bench b(s);
+  loxvin::Run& r = *b;
+  r.tlim = 1e6;
+  r.t.telap = 0;
+  r.t.xp(1) = 90;
+  r.t.yp(1) = 96;
+  r.t.xc = 110;  // beyond both XMAX and YMAX
+  r.t.yc = 106;
+  r.t.dt = 10;
+  hltchk(r, 2);
+  EXPECT_TRUE(r.t.ihalt);
+  EXPECT_FLOAT_EQ(r.t.xp(2), 100);
+  EXPECT_FLOAT_EQ(r.t.yp(2), 101);  // halfway along the step, past YMAX: only XMAX applies
+  EXPECT_FLOAT_EQ(r.t.telap, 5);
+}
+
+}  // namespace
+}  // namespace loxvin::test

@@ -1,0 +1,145 @@
+// Pathlines and capture zones on the grid: uniform heads give the straight line and the travel
+// time of uniform flow, the in-cell solution is exact on h ~ x² - y², and capture zones from
+// heads of the analytical solution agree with the closed forms of the semi-analytical option.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engines/loxvin/tests/fixtures.h"
+
+namespace loxvin::test {
+namespace {
+
+Spec grid(float x0, float x1, float y0, float y1, int ncols, int nrows, int ihdata) {
+  Spec s;
+  s.ihdata = ihdata;
+  s.xmin = x0;
+  s.xmax = x1;
+  s.ymin = y0;
+  s.ymax = y1;
+  s.ncols = ncols;
+  s.nrows = nrows;
+  return s;
+}
+
+struct Path {
+  int np = 0, limit = 0;
+  float telap = 0;
+  std::vector<Point> pts;
+};
+
+Path trace(Bench& b, float x, float y, float tlim) {
+  loxvin::Run& r = *b;
+  r.t.idir = 1;
+  r.t.xs = x;
+  r.t.ys = y;
+  r.tlim = tlim;
+  Path p;
+  ptrack(r, 1, p.np, p.limit);
+  p.telap = r.t.telap;
+  for (int i = 1; i <= p.np; ++i) p.pts.emplace_back(r.t.xp(i), r.t.yp(i));
+  return p;
+}
+
+TEST(NumericTracking, UniformHeadsGiveUniformFlow) {
+  testsupport::TempDir dir;
+  for (int ihdata : {1, 2}) {
+    Spec s = grid(0, 1000, 0, 500, 11, 6, ihdata);
+    const std::vector<float> xs = lines(0, 1000, 11), ys = lines(0, 500, 6);
+    auto h = [](double x, double) { return 10 - 0.001 * x; };
+    Bench b(s, ihdata == 1 ? heads_text(xs, ys, h) : heads_text(centres(xs), centres(ys), h));
+    Path p = trace(b, 50, 250, 1e6);
+    EXPECT_EQ(p.np, 31) << ihdata;  // three points a cell
+    EXPECT_FLOAT_EQ(p.pts.back().first, 1000) << ihdata;
+    for (const Point& pt : p.pts) EXPECT_NEAR(pt.second, 250, 1e-3) << ihdata;
+    EXPECT_NEAR(p.telap, 950 * 0.25 / (10 * 0.001), 0.5) << ihdata;  // distance·n/(K·i)
+    Path cut = trace(b, 50, 250, 10000);
+    EXPECT_NEAR(cut.pts.back().first, 450, 1e-2) << ihdata;
+    EXPECT_FLOAT_EQ(cut.telap, 10000) << ihdata;
+  }
+}
+
+// On square cells the faces of h = 100 - a(x² - y²)/(2k) carry exactly v = (a x, -a y), which
+// varies linearly across every cell: the particle keeps x·y constant.
+TEST(NumericTracking, InCellSolutionIsExact) {
+  testsupport::TempDir dir;
+  for (int ihdata : {1, 2}) {
+    Spec s = grid(100, 1100, 100, 1100, 11, 11, ihdata);
+    const std::vector<float> l = lines(100, 1100, 11);
+    auto h = [](double x, double y) { return 100 - 1.25e-4 * (x * x - y * y); };
+    Bench b(s, ihdata == 1 ? heads_text(l, l, h) : heads_text(centres(l), centres(l), h));
+    EXPECT_NEAR(b.run->g->cell(45).ax, 0.01, 1e-5);
+    EXPECT_EQ(b.run->g->cell(45).linx, 1);
+    Path p = trace(b, 250, 900, 100);
+    for (const Point& pt : p.pts) EXPECT_NEAR(pt.first * pt.second, 225000, 50) << ihdata;
+    EXPECT_NEAR(p.pts.back().first, 250 * std::exp(1.0), 0.1) << ihdata;
+    EXPECT_NEAR(p.pts.back().second, 900 / std::exp(1.0), 0.05) << ihdata;
+  }
+}
+
+// A well in uniform flow, heads of the analytical solution on 50 m cells: the vertices on the
+// flow axis against the closed forms (588.06 downstream, -782.33 upstream at 3650 days), and
+// the outline's area against the volume pumped, Q t / (n b).
+void expect_axis_vertices(const Result& r, double x0) {
+  auto v = vertices(r, 1);
+  ASSERT_EQ(v.size(), 100u);
+  EXPECT_NEAR(v[0].first - x0, 588.06, 0.012 * 588.06);
+  EXPECT_NEAR(v[50].first - x0, -782.33, 0.012 * 782.33);
+  EXPECT_NEAR(polygon_area(v), 1000 * 3650 / (0.25 * 10), 0.04 * 1.46e6);
+}
+
+Spec well_in_flow(int ihdata, float xw) {
+  Spec s = grid(0, 2000, 0, 2000, 41, 41, ihdata);
+  s.tcz = 3650;
+  s.pumping = {Pumping{xw, xw, 1000, 0, 1, 100, 0}};
+  return s;
+}
+
+double analytic_head(double x, double y, double xw) {
+  const double r = std::max(std::hypot(x - xw, y - xw), 0.5);
+  return 50 - 0.001 * x + 1000 / (2 * 3.14159265 * 100) * std::log(r);
+}
+
+TEST(NumericCaptureZone, BlockCentredHeadsMatchTheAnalyticalZone) {
+  testsupport::TempDir dir;
+  const std::vector<float> c = centres(lines(0, 2000, 41));
+  Result r;
+  run_in(r, sav_text(well_in_flow(2, 1025)),
+         heads_text(c, c, [](double x, double y) { return analytic_head(x, y, 1025); }));
+  ASSERT_EQ(r.end.code, 0) << r.end.text;
+  expect_axis_vertices(r, 1025);
+}
+
+// Heads at nodes: the elements around the well are crossed with checked steps, whose cell
+// velocities are already reversed for the capture zone.
+TEST(NumericCaptureZone, NodalHeadsMatchTheAnalyticalZone) {
+  testsupport::TempDir dir;
+  const std::vector<float> l = lines(0, 2000, 41);
+  Result r;
+  run_in(r, sav_text(well_in_flow(1, 1000)),
+         heads_text(l, l, [](double x, double y) { return analytic_head(x, y, 1000); }));
+  ASSERT_EQ(r.end.code, 0) << r.end.text;
+  expect_axis_vertices(r, 1000);
+}
+
+// A capture time shorter than the water needs to cross the well's cell: the start circle
+// shrinks so that the pathlines still start before the time limit and run outward.
+TEST(NumericCaptureZone, ShortCaptureTimeStartsInsideTheLimit) {
+  testsupport::TempDir dir;
+  const std::vector<float> c = centres(lines(0, 2000, 41));
+  Spec s = well_in_flow(2, 1025);
+  s.tcz = 5;
+  Result r;
+  run_in(r, sav_text(s),
+         heads_text(c, c, [](double x, double y) { return analytic_head(x, y, 1025); }));
+  ASSERT_EQ(r.end.code, 0) << r.end.text;
+  const double rstart = std::sqrt(0.5 * 1000 / (3.1416 * 0.25 * 10));
+  for (const auto& v : vertices(r, 1)) {
+    const double d = std::hypot(v.first - 1025, v.second - 1025);
+    EXPECT_GT(d, rstart + 5);
+    EXPECT_LT(d, 50);
+  }
+}
+
+}  // namespace
+}  // namespace loxvin::test

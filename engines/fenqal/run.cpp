@@ -1,5 +1,6 @@
 #include "engines/fenqal/run.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>

@@ -157,6 +157,18 @@ std::string uniform_curve(float x0, float y0) {
   return s;
 }
 
+TEST(FenqalScreens, CtrlBreakEndsALongRun) {
+  testsupport::TempDir dir;
+  Sav s = uniform_golden(1);
+  s.tlimit = 0;  // no limit: these streamlines would run until the coordinates stop changing
+  testsupport::write_file("FENQAL.SAV", s.text());
+  Outcome r;
+  r.screen.push_break();
+  r.end = kit::run_program(r.screen, &fenqal_entry);
+  EXPECT_EQ(r.end.code, 254);
+  EXPECT_NE(r.end.text.find("Execution terminated because of CTRL-BREAK"), std::string::npos);
+}
+
 TEST(FenqalFiles, ReportAndPlotFileOfAKnownProblemByteForByte) {
   testsupport::TempDir dir;
   Outcome r;

@@ -184,6 +184,7 @@ std::string refusal(const Problem& p) {
   if (p.nmcrun > kMaxRuns) return "MORE THAN 1000 MONTE CARLO RUNS";
   if (p.iaqtyp != 0 && p.iaqtyp != 1) return "AQUIFER TYPE MUST BE 0 (CONFINED) OR 1 (LEAKY)";
   if (p.npath > kMaxPaths) return "MORE THAN 100 PATHLINES";
+  if (!(p.dlmax > 0)) return "MAXIMUM STEP LENGTH MUST BE ABOVE 0";
   const int needed = p.iaqtyp == 1 ? kBprim : kThick;
   for (int id = 1; id <= needed; ++id) {
     bool listed = false;

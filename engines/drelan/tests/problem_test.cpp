@@ -132,6 +132,7 @@ TEST(ProblemFile, RefusesDataTheRunsCannotUse) {
   add("MORE THAN 7 UNCERTAIN PARAMETERS", [](Sav& s) { s.nuncp = 8; });
   add("MORE THAN 100 PATHLINES", [](Sav& s) { s.npath = 102; });
   add("AQUIFER TYPE", [](Sav& s) { s.iaqtyp = 2; });
+  add("MAXIMUM STEP LENGTH MUST BE ABOVE 0", [](Sav& s) { s.dlmax = 0; });
   add("CONFINING BED K: NOT GIVEN", [](Sav& s) { s.iaqtyp = 1; });
   add("POROSITY: NOT GIVEN", [](Sav& s) { s.params[3].id = 8; });
   for (const Case& c : cases) {

@@ -161,6 +161,23 @@ TEST(Program, ConstantParametersGiveTheDeterministicZoneInEveryRunAndPercentile)
   for (int i = 0; i < 15; ++i) EXPECT_EQ(rest[6 + i], rest[24 + i]);
 }
 
+TEST(Program, EveryZoneTypeRunsAsTimeRelated) {
+  std::string plots[3];
+  for (int type = 0; type <= 2; ++type) {
+    testsupport::TempDir dir;
+    Sav sav = fixture_b();
+    sav.nmcrun = 2;
+    sav.iczopt = type;
+    testsupport::write_file("DRELAN.SAV", sav.text());
+    kit::HeadlessBackend b;
+    ASSERT_EQ(run(b).code, 0);
+    plots[type] = read_file("ZORP.PLT");
+  }
+  EXPECT_EQ(plots[0], plots[2]);
+  EXPECT_EQ(plots[1], plots[2]);
+  EXPECT_EQ(testsupport::parse_plot_file(plots[2]).curves.size(), 3u);
+}
+
 TEST(Program, ListingsAndReportOfASmallFixedProblem) {
   testsupport::TempDir dir;
   Sav sav = Sav::constant();

@@ -292,7 +292,6 @@ class Kit {
   std::vector<MenuItem> menu_;
   std::optional<std::filesystem::path> program_dir_;
   long long last_present_ms_ = 0;
-  unsigned polls_ = 0;
 };
 
 // The text of one row of cells (trailing blanks kept off, code 0 as a blank) and of the whole

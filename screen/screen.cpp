@@ -1,14 +1,22 @@
 // The cell model: whole-screen output, the console stream, the cursor and the inspection the
 // tests and the headless dump use.
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 #include "screen/kit.h"
 
 namespace kit {
 
 namespace {
+
 std::uint8_t byte(int value) { return static_cast<std::uint8_t>(value & 0xFF); }
+
+long long coarse_ms() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
 }  // namespace
 
 Kit::Kit(Backend& backend) : backend_(backend) {
@@ -106,20 +114,14 @@ void Kit::beep() { backend_.beep(); }
 
 void Kit::present() {
   backend_.present(cells_, row_, col_, cursor_visible_);
-  last_present_ms_ = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::steady_clock::now().time_since_epoch())
-                         .count();
+  last_present_ms_ = coarse_ms();
 }
 
 void Kit::poll_break() {
   if (backend_.break_pending()) throw break_exit();
-  // A long computation shows its running notice: present now and then, and look at the clock
-  // only every so many calls, as the engines call this in their inner loops.
-  if (++polls_ % 32 != 0) return;
-  long long now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      std::chrono::steady_clock::now().time_since_epoch())
-                      .count();
-  if (now - last_present_ms_ >= 100) present();
+  // A long computation shows its running notice and console lines: present now and then. The
+  // coarse clock is cheap enough for the engines' inner loops.
+  if (coarse_ms() - last_present_ms_ >= 100) present();
 }
 
 std::string row_text(const Cells& cells, int row) {

@@ -2,9 +2,11 @@
 // Ctrl-Break while computing, and the screen the backend holds at the end.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "screen/headless.h"
 #include "screen/kit.h"
@@ -80,6 +82,19 @@ TEST(ProgramEnds, PollBreakEndsALongComputationWhereTheScriptBreaks) {
   EXPECT_EQ(end.code, 254);
   EXPECT_EQ(backend.row_text(12), "                            *** TUBRA RUNNING ***");
   EXPECT_EQ(backend.attr_at(12, 28), 159);
+}
+
+TEST(ProgramEnds, PollBreakShowsWhatTheCellsHoldAfterAPause) {
+  // An engine that polls only once per slow step still shows its progress lines.
+  kit::HeadlessBackend backend;
+  Kit kit(backend);
+  kit.present();
+  kit.console("ITERATION #    1");
+  kit.poll_break();
+  EXPECT_EQ(backend.row_text(0), "");
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  kit.poll_break();
+  EXPECT_EQ(backend.row_text(0), "ITERATION #    1");
 }
 
 TEST(Keyboard, GetchGivesCodeAndClassAndShowsTheScreenFirst) {

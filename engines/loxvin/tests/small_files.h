@@ -1,0 +1,165 @@
+// The files of two small problems byte for byte: the report, the plot file and the head
+// surface of a semi-analytical problem, the grid tables of a numerical one.
+#pragma once
+
+namespace loxvin::test {
+
+inline constexpr const char* kSmallSav = R"(SMALL HEAD SURFACE PROBLEM
+    0    1    1    0    0    0    0    1
+       0.0     100.0       0.0     100.0
+      10.0
+    100.00     10.00      0.25      0.00
+    365.00    365.00
+    1    0
+    1      50.0      50.0    1000.0       0.5    0    0       0.0
+  0.000000      0.00    0
+    1
+    1      20.0      50.0
+    0
+    2    2      0.00      0.00     10.00
+)";
+
+inline constexpr const char* kSmallReport = R"(
+
+
+                    SMALL HEAD SURFACE PROBLEM                        
+
+          GENERAL CONTROL PARAMETERS FOR LOXVIN SEMI-ANALYTICAL SOLUTION
+          --------------------------------------------------------------
+
+
+               VELOCITY GENERATION PARAMETER:  IVGEN(=1 YES,=0 NO)...    1
+
+                                AQUIFER TYPE: .......................    0
+
+                           0 = CONFINED AQUIFER
+                           1 = SEMI-CONFINED AQUIFER
+                           2 = UNCONFINED AQUIFER
+
+
+               TRANSMISSIVITY (M**2/DAY OR FT**2/DAY).............     100.000
+               AQUIFER THICKNESS (METERS OR FT)...................      10.000
+               EFFECTIVE POROSITY (DIMENSIONLESS).................       0.250
+
+               MAXIMUM TRAVEL TIME(DAYS) TO BE USED IN THE SIMULATION..      365.00
+               TRAVEL TIME(DAYS) FOR CAPTURE ZONE DELINEATION..........      365.00
+
+
+               WELL LOCATION AND FLOW RATE DATA
+               --------------------------------
+               NUMBER OF PUMPING WELLS................................    1
+               NUMBER OF RECHARGE WELLS...............................    0
+
+
+               PUMPING WELL NO.        X-COORD       Y-COORD       PUMPING RATE (M**3 OR FT**3 /DAY)
+                     1                  50.00         50.00         1000.00
+
+               AMBIENT GROUND-WATER FLOW DATA
+               ------------------------------
+               AMBIENT HYDRAULIC GRADIENT (M/M OR FT/FT)..........     0.00000
+               ANGLE OF AMBIENT GROUND-WATER FLOW (DEGREES).......        0.00
+               FLOW BOUNDARY INDICATOR:  IBOUND......................    0
+
+
+               NUMBER OF FORWARD TRACKED PATHLINES DESIRED....    1
+
+
+               PATHLINE NO.    STARTING X-COORD     STARTING Y-COORD
+
+                   1              20.000         50.000
+
+               NUMBER OF REVERSE TRACKED PATHLINES DESIRED....    0
+
+
+               NUMBER OF FORWARD TRACKED PATHLINES =     1
+               --------------------------------------------
+
+
+               FORWARD TRACKED PATHLINE NUMBER    1
+               LIST OF POINT NUMBER AND COORDINATES
+
+    1      20.0      50.0    2      22.6      50.0    3      25.2      50.0    4      27.9      50.0
+    5      30.5      50.0    6      33.2      50.0    7      35.9      50.0    8      38.6      50.0
+    9      39.9      50.0   10      41.3      50.0   11      42.6      50.0   12      44.0      50.0
+   13      45.4      50.0   14      46.8      50.0   15      47.5      50.0   16      48.2      50.0
+   17      50.0      50.0
+)";
+
+inline constexpr const char* kSmallPlot = R"(        0.      100.        0.      100.    0
+ FORWARD PATHS
+        17
+      20.0      50.0      22.6      50.0      25.2      50.0      27.9      50.0
+      30.5      50.0      33.2      50.0      35.9      50.0      38.6      50.0
+      39.9      50.0      41.3      50.0      42.6      50.0      44.0      50.0
+      45.4      50.0      46.8      50.0      47.5      50.0      48.2      50.0
+      50.0      50.0
+ GRID & HEADS
+    2    2
+   50.00   50.00
+   50.00   50.00
+   8.897   8.897
+   8.897   8.897
+         8.896826            10.0      -991.09314          0
+)";
+
+inline constexpr const char* kSmallSurf = R"(             25.0            25.0        8.896826
+             75.0            25.0        8.896826
+             25.0            75.0        8.896826
+             75.0            75.0        8.896826
+          0.0E+00         0.0E+00            10.0
+)";
+
+inline constexpr const char* kGridSav = R"(SMALL GRID
+    0    0    0    1    1    0    0    0
+       0.0      20.0       0.0      10.0
+    3    2    1
+       0.0      10.0      20.0
+       0.0      10.0
+    2
+    1
+       0.0      10.0       0.0      10.0
+     100.0     100.0      10.0      0.25
+    2
+      10.0      20.0       0.0      10.0
+     200.0     200.0      10.0      0.25
+ H.DAT                         
+    100.00    100.00
+    1    0
+    1      19.0       1.0     100.0    0    0
+    1
+    1       1.0       5.0
+    0
+)";
+
+inline constexpr const char* kGridHeads = R"(    1    10.000    2     9.900    3     9.800    4    10.000    5     9.900
+    6     9.800
+)";
+
+inline constexpr const char* kGridTables = R"(
+
+               GRID DATA GENERATED BY LOXVIN
+               -----------------------------
+
+     NODE NO.       X-COORD       Y-COORD     NODE NO.       X-COORD       Y-COORD     NODE NO.       X-COORD       Y-COORD
+           1          0.00          0.00           2          0.00         10.00           3         10.00          0.00
+           4         10.00         10.00           5         20.00          0.00           6         20.00         10.00
+
+
+     ELEM. NO.      NODE 1    NODE 2    NODE 3    NODE 4     ELEM. NO.      NODE 1    NODE 2    NODE 3    NODE 4
+          1             1         3         4         2          2             3         5         6         4
+
+
+          MATERIAL ZONE NUMBERS FOR ELEMENTS 1 THROUGH    2
+    1    1    2    2
+
+
+               WELL IDENTIFICATION DATA
+               ------------------------
+
+               WELL     NODE NO.     I.D. CODE
+
+                  1         5           1
+
+)";
+
+}  // namespace loxvin::test

@@ -31,7 +31,7 @@ inline constexpr real kTwoPi = 6.2832f;
 inline constexpr real kDegree = 0.0174533f;
 
 inline constexpr int kMaxPts = 500;        // points per traced line
-inline constexpr int kDivLines = 8;        // dividing streamlines of one well (at most 5 used)
+inline constexpr int kDivLines = 8;        // dividing streamlines of one well (at most 7 used)
 inline constexpr int kBoundPts = 12;       // collected stream-boundary points
 inline constexpr int kCapPts = 4;          // capping points of a hybrid zone
 inline constexpr int kArcPts = 21;         // points of the capping arc
@@ -116,7 +116,6 @@ struct Zone {
   // Backward pathlines.
   rec::Table<real, kAngleSlots> theta;
   rec::Table<int, 2> istg;
-  rec::Table<real, 2> rstg;
   Line trk;
   rec::Table<real, kOutlineSlots> xend, yend;
   int nout = 0;

@@ -26,10 +26,8 @@ void start_angles(Well& w, Zone& z) {
   real phi[2] = {0, 0};
   for (int k = 1; k <= z.nstag; ++k) {
     const real sx = z.xstg(k), sy = z.ystg(k);
-    const real r = std::hypot(sx - w.dist, sy);
     phi[k - 1] = direction_from_well(w.dist, sx, sy);
     z.istg(k) = 0;
-    z.rstg(k) = r;
     // Two pathlines leave no room for a stagnation direction between neighbours.
     if (npath == 2) continue;
     int j = 1;

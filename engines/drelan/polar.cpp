@@ -1,6 +1,7 @@
 #include "engines/drelan/polar.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -93,11 +94,38 @@ void heapsort(std::span<float> ra) {
   }
 }
 
-int percent_of(float pctl) { return static_cast<int>(std::lround(100.0 * pctl)); }
+namespace {
+
+// round(m * v) for v >= 0 as the shortest decimal of v, in integers; values beyond the reach of
+// a percentile are clamped by the callers' ranges first.
+long long round_times(long long m, float v) {
+  if (!(v > 1e-6f)) return 0;
+  if (v > 100.0f) v = 100.0f;
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+  long long digits = 0, scale = 1;
+  bool fraction = false;
+  for (const char* c = buf; c != res.ptr; ++c) {
+    if (*c == '.') {
+      fraction = true;
+      continue;
+    }
+    if (fraction && scale >= 100000000000000LL) break;  // beyond 14 decimals nothing counts
+    digits = digits * 10 + (*c - '0');
+    if (fraction) scale *= 10;
+  }
+  return (2 * m * digits + scale) / (2 * scale);
+}
+
+}  // namespace
+
+int percent_of(float pctl) {
+  return pctl < 0 ? -static_cast<int>(round_times(100, -pctl))
+                  : static_cast<int>(round_times(100, pctl));
+}
 
 int percentile_index(int n, float pctl) {
-  const long long p100 = percent_of(pctl);
-  const long long idx = (static_cast<long long>(n) * p100 + 50) / 100;
+  const long long idx = pctl < 0 ? 0 : round_times(n, pctl);
   return static_cast<int>(std::clamp<long long>(idx, 1, std::max(n, 1)));
 }
 

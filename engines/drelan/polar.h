@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -41,10 +40,11 @@ double ray_chord_crossing(double a, double x1, double y1, double x2, double y2);
 // SORT: ascending heapsort in place.
 void heapsort(std::span<float> ra);
 
-// The rank of a percentile among n sorted runs: round(n * PCTL) on the percentile's two stored
-// decimals, in exact integer arithmetic, within 1..n.
+// The rank of a percentile among n sorted runs: round(n * PCTL), halves up, within 1..n. PCTL is
+// taken as the decimal the problem file holds (the shortest decimal that reads back to the same
+// float) and the product is formed exactly, so 0.95 of 10 runs is rank 10 on every machine.
 int percentile_index(int n, float pctl);
-// round(100 * PCTL), the percentile as printed.
+// round(100 * PCTL) the same way: the percentile as printed.
 int percent_of(float pctl);
 
 // Sorts every angle's radii over runs 1..n (GETRAD's first step).

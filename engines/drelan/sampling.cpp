@@ -5,7 +5,9 @@
 #include "records/records.h"
 
 namespace drelan {
+namespace {
 
+// Stores v as the parameter of identity `id`; true when v lies in the identity's range.
 bool store_by_identity(ParameterSet& set, int id, float v) {
   switch (id) {
     case kQw:
@@ -33,6 +35,8 @@ bool store_by_identity(ParameterSet& set, int id, float v) {
       return true;
   }
 }
+
+}  // namespace
 
 void Sampler::stop(const std::string& text) {
   if (files_.report) *files_.report << rec::fmt("(/1X,A)", text);

@@ -42,12 +42,10 @@ class Sampler {
   // Throws StopRun when the data cannot give a set.
   void rangen(int iter, ParameterSet& set);
 
-  // The single samplers, exposed for their own checks.
+ private:
   float uniform(float xl, float xu);
   float log10u(float xl, float xu);
   float empcal(int id);
-
- private:
   float draw(int k);                      // one value of record k by its distribution
   bool chkbnd(int k, int iter, float x);  // true when the bounds reject x
   [[noreturn]] void stop(const std::string& text);
@@ -58,8 +56,5 @@ class Sampler {
   long max_redraws_;
   float v_ = 0;  // the last value drawn, kept by a record of unknown type
 };
-
-// The value of identity `id` in the set, and whether it lies in the identity's range.
-bool store_by_identity(ParameterSet& set, int id, float v);
 
 }  // namespace drelan

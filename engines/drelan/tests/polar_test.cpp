@@ -67,14 +67,17 @@ TEST(Polar, PercentileIndexIsExactOnTheStoredDecimals) {
     int n;
     float pctl;
     int idx;
-  } cases[] = {{10, 0.95f, 10}, {50, 0.53f, 27},   {100, 0.90f, 90}, {10, 0.25f, 3},
-               {2, 0.50f, 1},   {100, 0.00f, 1},   {7, 0.50f, 4},    {100, 0.004f, 1},
-               {5, 1.5f, 5},    {1000, 1.0f, 1000}};
+  } cases[] = {{10, 0.95f, 10}, {50, 0.53f, 27},    {100, 0.90f, 90},    {10, 0.25f, 3},
+               {2, 0.50f, 1},   {100, 0.00f, 1},    {7, 0.50f, 4},       {100, 0.004f, 1},
+               {5, 1.5f, 5},    {1000, 1.0f, 1000}, {1000, 0.125f, 125}, {1000, 0.975f, 975},
+               {3, 0.5f, 2},    {100, -0.2f, 1}};
   for (const auto& c : cases) {
     EXPECT_EQ(drelan::percentile_index(c.n, c.pctl), c.idx) << c.n << " " << c.pctl;
   }
   EXPECT_EQ(drelan::percent_of(0.5f), 50);
   EXPECT_EQ(drelan::percent_of(0.98f), 98);
+  EXPECT_EQ(drelan::percent_of(0.975f), 98);
+  EXPECT_EQ(drelan::percent_of(0.005f), 1);
 }
 
 TEST(Polar, HeapsortOrdersAscending) {

@@ -387,6 +387,41 @@ TEST(Tracking, ArrivalOnTheLastAllowedStepStaysInTheLine) {
   EXPECT_FLOAT_EQ(l.y(2), 0);
 }
 
+TEST(Frames, ShiftingTheProblemShiftsTheZone) {
+  // An oblique stream with ambient flow at 50 degrees to it; a hybrid zone with pathlines.
+  WellSpec w = bounded(1, 200, 400);
+  w.orient = 30;
+  w.iczopt = 1;
+  w.ttime = 300;
+  w.npath = 6;
+  ProblemSpec base = one_well(w, -800, 800);
+  ProblemSpec moved = base;
+  const float dx = 10000, dy = 20000;
+  moved.xmin += dx;
+  moved.xmax += dx;
+  moved.ymin += dy;
+  moved.ymax += dy;
+  moved.wells[0].xw += dx;
+  moved.wells[0].yw += dy;
+  Traced a(base), b(moved);
+  a.run();
+  b.run();
+  const Zone &za = *a.zone, &zb = *b.zone;
+  ASSERT_EQ(za.nline, zb.nline);
+  ASSERT_GE(za.nline, 2);
+  for (int l = 1; l <= za.nline; ++l) {
+    const Line &la = za.div(l), &lb = zb.div(l);
+    EXPECT_NEAR(la.x(la.n) + dx, lb.x(lb.n), 0.3) << l;
+    EXPECT_NEAR(la.y(la.n) + dy, lb.y(lb.n), 0.3) << l;
+  }
+  EXPECT_NEAR(za.rtmsla, zb.rtmsla, 0.1);
+  ASSERT_EQ(a.w.npath, b.w.npath);
+  for (int i = 1; i <= a.w.npath; ++i) {
+    EXPECT_NEAR(za.xend(i) + dx, zb.xend(i), 0.3) << i;
+    EXPECT_NEAR(za.yend(i) + dy, zb.yend(i), 0.3) << i;
+  }
+}
+
 TEST(Angles, FullTurnsDoNotChangeTheZone) {
   // Flow along a stream: the side of the bounding point depends on the flow angle.
   auto traced = [](float angle) {

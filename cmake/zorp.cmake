@@ -7,16 +7,20 @@ function(zorp_program name lib)
                                                 RUNTIME_OUTPUT_DIRECTORY ${ZORP_PROGRAM_DIR})
 endfunction()
 
-# zorp_test(<name> SOURCES ... LIBS ...): one GoogleTest binary, registered with CTest.
+# zorp_test(<name> SOURCES ... LIBS ... [PROGRAMS ...]): one GoogleTest binary, registered with
+# CTest; PROGRAMS names the built programs (or helper executables) the tests start.
 function(zorp_test name)
   if(NOT ZORP_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;PROGRAMS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} zorp_testsupport GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE ZORP_PROGRAM_DIR="${ZORP_PROGRAM_DIR}"
                                              ZORP_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  foreach(program IN LISTS T_PROGRAMS)
+    add_dependencies(${name} ${program})
+  endforeach()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 

@@ -47,6 +47,7 @@ Page study_area() {
           "coordinate system, generally zero, tied to a known point of",
           "the base map. Wells are located in this system.",
           "",
+          "",
           "#" + top,
           "#" + upper,
           "#" + pad + side,

@@ -104,6 +104,7 @@ struct Tracking {
   rec::Table<float, kMaxInter> xint, yint;
   bool sink_jump = false;  // the last cell step jumped to a sink cell's centre
   bool dewatered = false;  // the unconfined velocity found the aquifer dewatered
+  long steps = 0;          // steps taken in the run, checked and cell steps (for benchmarks)
 };
 
 struct Run {

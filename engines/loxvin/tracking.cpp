@@ -202,6 +202,7 @@ void ptrack(Run& r, int init, int& np, int& limit) {
       r.kit.poll_break();
       float xn, yn, vx, vy;
       if (!pcheck(r, xn, yn, vx, vy)) break;
+      ++t.steps;
       t.xc = xn;
       t.yc = yn;
       ++np;
@@ -227,6 +228,7 @@ void ptrack(Run& r, int init, int& np, int& limit) {
           ended = true;
           break;
         }
+        ++t.steps;
         t.xc = xn;
         t.yc = yn;
         ++np;
@@ -240,6 +242,7 @@ void ptrack(Run& r, int init, int& np, int& limit) {
         float xe, ye;
         int ieln = t.ielno;
         ptram(r, t.xc, t.yc, xe, ye, t.ielno, 2, ieln, r.tlim, t.telap, istop, p.nrows - 1);
+        ++t.steps;
         const float dx = xe - t.xp(np), dy = ye - t.yp(np);
         t.xc = xe;
         t.yc = ye;

@@ -1,0 +1,90 @@
+// Cost of the tracking, for comparing later changes: the capture zones of 50 wells with 100
+// pathlines each, in the semi-analytical field of the 50 wells and on a 55 x 55 grid of heads
+// from the same field, reported per pathline step.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "engines/loxvin/tests/fixtures.h"
+
+namespace loxvin::test {
+namespace {
+
+// 50 pumping wells spread over a 10 km square in a uniform regional flow.
+Spec fifty_wells(int ihdata) {
+  Spec s;
+  s.ihdata = ihdata;
+  s.xmin = s.ymin = 0;
+  s.xmax = s.ymax = 10000;
+  s.dlmax = 20;
+  s.gradt = 0.001f;
+  s.angle = 20;
+  s.tcz = 5000;
+  s.ncols = s.nrows = 55;
+  for (int k = 0; k < 50; ++k) {
+    const float x = 1000 + 1600 * static_cast<float>(k % 6) + 40 * static_cast<float>(k / 6);
+    const float y = 700 + 1100 * static_cast<float>(k / 6);
+    s.pumping.push_back(Pumping{x, y, 300 + 10 * static_cast<float>(k), 0.5f, 1, 100, 0});
+  }
+  return s;
+}
+
+double field_head(const Spec& s, double x, double y) {
+  double h = 100 - 0.001 * (x * std::cos(20 / 57.29578) + y * std::sin(20 / 57.29578));
+  for (const Pumping& w : s.pumping)
+    h += w.q / (2 * 3.14159265 * 100) * std::log(std::max(std::hypot(x - w.x, y - w.y), 0.5));
+  return h;
+}
+
+// Scripted keys for any step-check message or point-limit warning on the way.
+void feed_keys(Bench& b) {
+  for (int i = 0; i < 100000; ++i) b.backend.push_text(" ");
+}
+
+void report(benchmark::State& state, long steps) {
+  state.counters["steps"] = static_cast<double>(steps);
+  state.counters["per_step"] =
+      benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+}
+
+void BM_SemiAnalyticalZones(benchmark::State& state) {
+  testsupport::TempDir dir;
+  const Spec s = fifty_wells(0);
+  long steps = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Bench b(s);
+    feed_keys(b);
+    b.run->tlim = s.tcz;
+    state.ResumeTiming();
+    cpzone(*b);
+    steps = b.run->t.steps;
+  }
+  report(state, steps);
+}
+BENCHMARK(BM_SemiAnalyticalZones)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_NumericalZones(benchmark::State& state) {
+  testsupport::TempDir dir;
+  const Spec s = fifty_wells(2);
+  const std::vector<float> c = centres(lines(0, 10000, 55));
+  const std::string heads =
+      heads_text(c, c, [&](double x, double y) { return field_head(s, x, y); });
+  long steps = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Bench b(s, heads);
+    feed_keys(b);
+    b.run->tlim = s.tcz;
+    state.ResumeTiming();
+    cpzone(*b);
+    steps = b.run->t.steps;
+  }
+  report(state, steps);
+}
+BENCHMARK(BM_NumericalZones)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace loxvin::test

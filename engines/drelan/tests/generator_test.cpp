@@ -46,7 +46,7 @@ struct DigitModel {
   }
 };
 
-TEST(Generator, FollowsTheDigitRecurrenceFromTheDriverSeed) {
+TEST(DrelanGenerator, FollowsTheDigitRecurrenceFromTheDriverSeed) {
   DigitModel model(1234567891);
   EXPECT_EQ(model.m, (std::array<std::int64_t, 4>{18829, 13818, 28, 0}));
   drelan::Generator g;
@@ -59,7 +59,7 @@ TEST(Generator, FollowsTheDigitRecurrenceFromTheDriverSeed) {
   }
 }
 
-TEST(Generator, PublishedStatesAndDeviates) {
+TEST(DrelanGenerator, PublishedStatesAndDeviates) {
   struct Point {
     int n;
     std::uint64_t x;
@@ -86,7 +86,7 @@ TEST(Generator, PublishedStatesAndDeviates) {
   }
 }
 
-TEST(Generator, SeedRules) {
+TEST(DrelanGenerator, SeedRules) {
   drelan::Generator g;
   for (int seed : {0, -7}) {
     g.ranset(seed);
@@ -98,7 +98,7 @@ TEST(Generator, SeedRules) {
   EXPECT_EQ(g.state(), 5u);
 }
 
-TEST(Generator, FirstNormalAndExponentialDeviates) {
+TEST(DrelanGenerator, FirstNormalAndExponentialDeviates) {
   const double normals[] = {-1.3238659, -2.0658844, 0.8943496,  0.4534547,  0.8057038,
                             -0.4064832, -0.0384470, -0.1037548, -0.6511385, 0.2057295};
   const int draws[] = {4, 4, 4, 4, 3, 4, 3, 4, 4, 4};
@@ -127,7 +127,7 @@ Moments moments(const std::vector<double>& v) {
   return m;
 }
 
-TEST(Generator, DeviatesHaveTheirDistributions) {
+TEST(DrelanGenerator, DeviatesHaveTheirDistributions) {
   constexpr int kN = 100000;
   drelan::Generator g;
   g.ranset(1234567890);

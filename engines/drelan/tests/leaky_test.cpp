@@ -23,7 +23,7 @@ drelan::LeakyAquifer base() {
   return a;
 }
 
-TEST(Leaky, PointValues) {
+TEST(DrelanLeaky, PointValues) {
   const drelan::LeakyAquifer a = base();
   const struct {
     float x, y;
@@ -45,7 +45,7 @@ TEST(Leaky, PointValues) {
   EXPECT_NEAR(vy, 2.94e-7, 1e-8);
 }
 
-TEST(Leaky, FluxThroughACircleIsTheWellRateTimesXK1) {
+TEST(DrelanLeaky, FluxThroughACircleIsTheWellRateTimesXK1) {
   drelan::LeakyAquifer a = base();
   for (float r : {10.0f, 1000.0f, 2500.0f}) {
     // Integrate the outward normal flux times the thickness round the circle.
@@ -66,7 +66,7 @@ TEST(Leaky, FluxThroughACircleIsTheWellRateTimesXK1) {
   EXPECT_NEAR(-fx * 2 * 3.1416 * 20 * 1000 / 1000, 0.6019072, 1e-5);  // C/L K1(1), at r = L
 }
 
-TEST(Leaky, ApproachesTheConfinedVelocityAsTheLeakageFactorGrows) {
+TEST(DrelanLeaky, ApproachesTheConfinedVelocityAsTheLeakageFactorGrows) {
   drelan::LeakyAquifer a = base();
   a.kprim = 1e-9f;
   a.bprim = 5000;  // L = 1e6

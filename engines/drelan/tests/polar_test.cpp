@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kDeg = M_PI / 180;
 
-TEST(Polar, RayChordCrossingIsExactForObtuseAndAcuteTriangles) {
+TEST(DrelanPolar, RayChordCrossingIsExactForObtuseAndAcuteTriangles) {
   // Points on the line x = 100 at 10 and 20 degrees: the radius grows along the chord, where a
   // law-of-sines form with arcsin picks the wrong branch (106.82).
   const double x1 = 100, y1 = 100 * std::tan(10 * kDeg), x2 = 100, y2 = 100 * std::tan(20 * kDeg);
@@ -36,7 +36,7 @@ void circle(double r, int n, std::vector<float>& x, std::vector<float>& y) {
   }
 }
 
-TEST(Polar, RadiiOfACirclePolygonAndTheFixedAngleRules) {
+TEST(DrelanPolar, RadiiOfACirclePolygonAndTheFixedAngleRules) {
   std::vector<float> x, y;
   circle(482.044, 20, x, y);
   drelan::PolarForm pf;
@@ -61,7 +61,7 @@ TEST(Polar, RadiiOfACirclePolygonAndTheFixedAngleRules) {
   EXPECT_EQ((*r)(24, 4), 0.0f);            // 108 degrees: not reached
 }
 
-TEST(Polar, PercentileIndexIsExactOnTheStoredDecimals) {
+TEST(DrelanPolar, PercentileIndexIsExactOnTheStoredDecimals) {
   // Where a binary product lands just below a half, the stored decimal decides.
   const struct {
     int n;
@@ -80,7 +80,7 @@ TEST(Polar, PercentileIndexIsExactOnTheStoredDecimals) {
   EXPECT_EQ(drelan::percent_of(0.005f), 1);
 }
 
-TEST(Polar, HeapsortOrdersAscending) {
+TEST(DrelanPolar, HeapsortOrdersAscending) {
   std::vector<float> v = {5, 0, 3, 3, -1, 8, 0, 2, 7};
   drelan::heapsort(v);
   EXPECT_EQ(v, (std::vector<float>{-1, 0, 0, 2, 3, 3, 5, 7, 8}));
@@ -89,7 +89,7 @@ TEST(Polar, HeapsortOrdersAscending) {
   EXPECT_EQ(two, (std::vector<float>{1, 2}));
 }
 
-TEST(Polar, PercentileZoneTakesTheRankAndMirrorsIt) {
+TEST(DrelanPolar, PercentileZoneTakesTheRankAndMirrorsIt) {
   auto r = std::make_unique<drelan::RadiusTable>();
   // Three runs with radii 3, 1, 2 times the angle number.
   for (int j = 1; j <= drelan::kAngles; ++j) {

@@ -18,7 +18,7 @@ drelan::ReadOutcome read(const std::string& text, drelan::Problem& p) {
   return drelan::tbrinp(in, p);
 }
 
-TEST(ProblemFile, ReadsWhatTheEditorWrites) {
+TEST(DrelanProblemFile, ReadsWhatTheEditorWrites) {
   Sav s = Sav::constant().leaky();
   s.rw = 0;  // read as 1.0
   s.angle = 90;
@@ -59,7 +59,7 @@ TEST(ProblemFile, ReadsWhatTheEditorWrites) {
   }
 }
 
-TEST(ProblemFile, SmallValuesTheFixedFieldWouldLoseReadBack) {
+TEST(DrelanProblemFile, SmallValuesTheFixedFieldWouldLoseReadBack) {
   Sav s = Sav::constant().leaky(2.0e-7f);
   s.params[1].mean = 0.03f;  // an F10.1 field
   drelan::Problem p;
@@ -68,7 +68,7 @@ TEST(ProblemFile, SmallValuesTheFixedFieldWouldLoseReadBack) {
   EXPECT_FLOAT_EQ(p.mean(6), 2.0e-7f);
 }
 
-TEST(ProblemFile, ImpliedDecimalsOfTheWellRecord) {
+TEST(DrelanProblemFile, ImpliedDecimalsOfTheWellRecord) {
   std::string text = Sav::constant().text();
   // Record 3 without decimal points: "(2F10.1,3F10.2)" puts them in.
   const std::size_t start = text.find('\n', text.find('\n') + 1) + 1;
@@ -82,7 +82,7 @@ TEST(ProblemFile, ImpliedDecimalsOfTheWellRecord) {
   EXPECT_FLOAT_EQ(p.angled, 270.0f);
 }
 
-TEST(ProblemFile, ReadErrorsAndEarlyEnds) {
+TEST(DrelanProblemFile, ReadErrorsAndEarlyEnds) {
   const std::string text = Sav::constant().text();
   // Cut inside record 4 (the fourth line).
   std::size_t cut = 0;
@@ -100,7 +100,7 @@ TEST(ProblemFile, ReadErrorsAndEarlyEnds) {
   EXPECT_EQ(read(bad, p).kind, drelan::ReadOutcome::Error);
 }
 
-TEST(ProblemFile, RefusesDataTheRunsCannotUse) {
+TEST(DrelanProblemFile, RefusesDataTheRunsCannotUse) {
   struct Case {
     const char* what;
     Sav sav;

@@ -46,7 +46,7 @@ Sav fixture_b() {
   return s;
 }
 
-TEST(Program, MissingOrEmptyProblemFile) {
+TEST(DrelanProgram, MissingOrEmptyProblemFile) {
   for (const bool empty : {false, true}) {
     testsupport::TempDir dir;
     if (empty) testsupport::write_file("DRELAN.SAV", "");
@@ -67,7 +67,7 @@ TEST(Program, MissingOrEmptyProblemFile) {
   }
 }
 
-TEST(Program, ReadFailuresAndRefusedDataEndOnTheErrorScreens) {
+TEST(DrelanProgram, ReadFailuresAndRefusedDataEndOnTheErrorScreens) {
   const std::string good = Sav::constant().text();
   Sav one_pair = Sav::constant();
   one_pair.params[0] = {1, 6, 0, 0, 0, 0, {{1000, 1}}};
@@ -99,7 +99,7 @@ TEST(Program, ReadFailuresAndRefusedDataEndOnTheErrorScreens) {
   }
 }
 
-TEST(Program, ConstantParametersGiveTheDeterministicZoneInEveryRunAndPercentile) {
+TEST(DrelanProgram, ConstantParametersGiveTheDeterministicZoneInEveryRunAndPercentile) {
   testsupport::TempDir dir;
   const Sav sav = fixture_b();
   testsupport::write_file("DRELAN.SAV", sav.text());
@@ -161,7 +161,7 @@ TEST(Program, ConstantParametersGiveTheDeterministicZoneInEveryRunAndPercentile)
   for (int i = 0; i < 15; ++i) EXPECT_EQ(rest[6 + i], rest[24 + i]);
 }
 
-TEST(Program, EveryZoneTypeRunsAsTimeRelated) {
+TEST(DrelanProgram, EveryZoneTypeRunsAsTimeRelated) {
   std::string plots[3];
   for (int type = 0; type <= 2; ++type) {
     testsupport::TempDir dir;
@@ -178,7 +178,7 @@ TEST(Program, EveryZoneTypeRunsAsTimeRelated) {
   EXPECT_EQ(testsupport::parse_plot_file(plots[2]).curves.size(), 3u);
 }
 
-TEST(Program, ListingsAndReportOfASmallFixedProblem) {
+TEST(DrelanProgram, ListingsAndReportOfASmallFixedProblem) {
   testsupport::TempDir dir;
   Sav sav = Sav::constant();
   sav.params[0] = {1, 1, 1000, 100};    // normal discharge, no bounds
@@ -256,7 +256,7 @@ TEST(Program, ListingsAndReportOfASmallFixedProblem) {
   for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
 }
 
-TEST(Program, EmpiricalAndLognormalRecordsInTheEcho) {
+TEST(DrelanProgram, EmpiricalAndLognormalRecordsInTheEcho) {
   testsupport::TempDir dir;
   Sav sav = Sav::constant();
   sav.nmcrun = 0;
@@ -283,7 +283,7 @@ TEST(Program, EmpiricalAndLognormalRecordsInTheEcho) {
   EXPECT_EQ(lines_of(read_file("ZORP.PLT")).size(), 1u);
 }
 
-TEST(Program, PercentileZonesFollowTheRankedRuns) {
+TEST(DrelanProgram, PercentileZonesFollowTheRankedRuns) {
   // Radial flow, uniform discharge: the radius at every angle grows with the discharge, so the
   // zone of rank idx is the zone of the idx-th smallest discharge, sqrt(RW^2 + Q t/(pi b n)).
   testsupport::TempDir dir;
@@ -310,7 +310,7 @@ TEST(Program, PercentileZonesFollowTheRankedRuns) {
   }
 }
 
-TEST(Program, StopWithATextFlushesItsFiles) {
+TEST(DrelanProgram, StopWithATextFlushesItsFiles) {
   testsupport::TempDir dir;
   Sav sav = Sav::constant();
   sav.params[1] = {2, 5, 0, 0, 0, 10};  // log10 uniform from 0: no logarithm
@@ -327,7 +327,7 @@ TEST(Program, StopWithATextFlushesItsFiles) {
   EXPECT_EQ(lines_of(read_file("ZORP.PLT")).size(), 1u);
 }
 
-TEST(Program, PointLimitWarningEscEndsTheRunAnyOtherKeyGoesOn) {
+TEST(DrelanProgram, PointLimitWarningEscEndsTheRunAnyOtherKeyGoesOn) {
   // Radial zone of 482 with steps of 0.5: every pathline reaches the 500-point limit.
   Sav sav = Sav::constant();
   sav.dlmax = 0.5f;
@@ -368,7 +368,7 @@ TEST(Program, PointLimitWarningEscEndsTheRunAnyOtherKeyGoesOn) {
   }
 }
 
-TEST(Program, CtrlBreakEndsARunWithItsCode) {
+TEST(DrelanProgram, CtrlBreakEndsARunWithItsCode) {
   testsupport::TempDir dir;
   Sav sav = fixture_b();
   sav.nmcrun = 1000;

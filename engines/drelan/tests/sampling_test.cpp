@@ -47,7 +47,7 @@ struct Files {
   drelan::Listings listings() { return {&ranbnd, &captur, &dd, &report}; }
 };
 
-TEST(Sampling, ListingLinesOfAFixedProblem) {
+TEST(DrelanSampling, ListingLinesOfAFixedProblem) {
   // Normal discharge without bounds, uniform conductivity, the rest constant.
   const Problem p =
       problem({{1, 1, 1000, 100}, {2, 4, 0, 0, 5, 15}, {3, 0, 0.001f}, {4, 0, 0.25f}, {5, 0, 20}});
@@ -70,7 +70,7 @@ TEST(Sampling, ListingLinesOfAFixedProblem) {
   EXPECT_FLOAT_EQ(set.u, set.transm * 0.001f);
 }
 
-TEST(Sampling, LeakyHeadersAndLines) {
+TEST(DrelanSampling, LeakyHeadersAndLines) {
   const Problem p = problem({{1, 0, 1000},
                              {2, 0, 10},
                              {3, 0, 0.001f},
@@ -95,7 +95,7 @@ TEST(Sampling, LeakyHeadersAndLines) {
             "KPRIM     BPRIM  \n");
 }
 
-TEST(Sampling, DrawdownScreenRedrawsWholeSetsOfTheSameRun) {
+TEST(DrelanSampling, DrawdownScreenRedrawsWholeSetsOfTheSameRun) {
   // Accepted exactly when Q < 967.732: DD = Q/(2 pi T) ln(Q/(2 T i) / RW) against 6.
   const Problem p = problem(
       {{1, 4, 0, 0, 500, 1500}, {2, 0, 10}, {3, 0, 0.001f}, {4, 0, 0.25f}, {5, 0, 20}}, 0, 6.0f);
@@ -124,7 +124,7 @@ TEST(Sampling, DrawdownScreenRedrawsWholeSetsOfTheSameRun) {
   EXPECT_NEAR(lines / double(kRuns), 1.138, 0.1);
 }
 
-TEST(Sampling, RedrawsStopWithATextInsteadOfLoopingForEver) {
+TEST(DrelanSampling, RedrawsStopWithATextInsteadOfLoopingForEver) {
   {
     // A constant set that always fails the drawdown screen (DD = 6.23 > 5).
     const Problem p =
@@ -160,7 +160,7 @@ TEST(Sampling, RedrawsStopWithATextInsteadOfLoopingForEver) {
   }
 }
 
-TEST(Sampling, Log10UniformWithBoundsOfOppositeSignsStops) {
+TEST(DrelanSampling, Log10UniformWithBoundsOfOppositeSignsStops) {
   const Problem p = problem({{2, 5, 0, 0, 0, 10}});
   drelan::Generator g, ref;
   g.ranset(1234567890);
@@ -212,7 +212,7 @@ double fraction(const std::vector<double>& v, double below) {
 
 constexpr int kN = 100000;
 
-TEST(Sampling, DistributionsOnLargeSamples) {
+TEST(DrelanSampling, DistributionsOnLargeSamples) {
   Files f;
   {
     const auto v = sample({1, 3, 50}, kN, f);  // exponential, mean 50
@@ -243,7 +243,7 @@ TEST(Sampling, DistributionsOnLargeSamples) {
   EXPECT_EQ(f.ranbnd.str(), "");  // no bounds anywhere above
 }
 
-TEST(Sampling, EmpiricalTableInterpolatesItsCumulativeProbabilities) {
+TEST(DrelanSampling, EmpiricalTableInterpolatesItsCumulativeProbabilities) {
   Problem p = problem({{1, 6}});
   p.npairs(1) = 3;
   const float pv[] = {0, 10, 40}, cp[] = {0, 0.5f, 1};
@@ -259,7 +259,7 @@ TEST(Sampling, EmpiricalTableInterpolatesItsCumulativeProbabilities) {
   EXPECT_NEAR(mean_of(v), 15, 0.1);
 }
 
-TEST(Sampling, BoundsTruncateAndListEveryRejection) {
+TEST(DrelanSampling, BoundsTruncateAndListEveryRejection) {
   // Normal(5, 1) on [4, 6]: truncated variance 0.29112, 0.465 rejections per value.
   Files f;
   const auto v = sample({1, 1, 5, 1, 4, 6}, kN, f);
@@ -282,7 +282,7 @@ TEST(Sampling, BoundsTruncateAndListEveryRejection) {
   EXPECT_NEAR(rejections / double(kN), 0.465, 0.01);
 }
 
-TEST(Sampling, ConstantsConsumeNoDraw) {
+TEST(DrelanSampling, ConstantsConsumeNoDraw) {
   // The normal's draws are the same whether or not a constant comes first.
   const Problem alone = problem({{1, 1, 1000, 100}});
   const Problem after = problem({{5, 0, 20}, {1, 1, 1000, 100}});

@@ -60,7 +60,7 @@ Radii radii(const Case& c) {
   return r;
 }
 
-TEST(Zone, RadialZoneInAConfinedAquifer) {
+TEST(DrelanZone, RadialZoneInAConfinedAquifer) {
   const Radii r = radii(Case{});
   // On the pathlines (0, 36, ..., 180 degrees): sqrt(RW^2 + Q t / (pi b n)).
   for (int j : {1, 18, 30}) EXPECT_NEAR(r[j - 1], 482.044, 482.044 * 3e-3) << j;
@@ -72,7 +72,7 @@ TEST(Zone, RadialZoneInAConfinedAquifer) {
   for (const auto& c : chords) EXPECT_NEAR(r[c.j - 1], c.radius, c.radius * 3e-3) << c.j;
 }
 
-TEST(Zone, UniformFlowZonesAgainstTheirAxisTravelTimes) {
+TEST(DrelanZone, UniformFlowZonesAgainstTheirAxisTravelTimes) {
   const struct {
     const char* what;
     Case c;
@@ -98,13 +98,13 @@ TEST(Zone, UniformFlowZonesAgainstTheirAxisTravelTimes) {
   for (int j : {1, 18, 30}) EXPECT_NEAR(leaky[j - 1], 459.62, 459.62 * 3e-3) << j;
 }
 
-TEST(Zone, LeakyZoneTendsToTheConfinedOneForALargeLeakageFactor) {
+TEST(DrelanZone, LeakyZoneTendsToTheConfinedOneForALargeLeakageFactor) {
   const Radii confined = radii(Case{.i = 0.001f});
   const Radii leaky = radii(Case{.i = 0.001f, .kprim = 1e-9f, .bprim = 5000});
   for (int j = 0; j < drelan::kAngles; ++j) EXPECT_NEAR(leaky[j], confined[j], 2e-3 * confined[j]);
 }
 
-TEST(Zone, ScalingAllLengthsByTwoDoublesEveryRadiusExactly) {
+TEST(DrelanZone, ScalingAllLengthsByTwoDoublesEveryRadiusExactly) {
   const Case c{.i = 0.001f};
   Case s = c;
   s.q *= 2;
@@ -116,7 +116,7 @@ TEST(Zone, ScalingAllLengthsByTwoDoublesEveryRadiusExactly) {
   for (int j = 0; j < drelan::kAngles; ++j) EXPECT_EQ(r2[j], 2 * r1[j]) << j;
 }
 
-TEST(Zone, ShiftingTheProblemKeepsItsZone) {
+TEST(DrelanZone, ShiftingTheProblemKeepsItsZone) {
   // A long travel time (dimensionless time near 10), where the outline is refined at the
   // stagnation direction from the neighbouring pathlines, measured from the well.
   const Case base{.i = 0.001f, .ttime = 200000, .half = 20000, .dlmax = 50};
@@ -127,7 +127,7 @@ TEST(Zone, ShiftingTheProblemKeepsItsZone) {
   for (int j = 0; j < drelan::kAngles; ++j) EXPECT_NEAR(rs[j], r0[j], 1e-4 * r0[j]) << j;
 }
 
-TEST(Zone, TurningTheFlowKeepsItsZone) {
+TEST(DrelanZone, TurningTheFlowKeepsItsZone) {
   // The local flow direction is +pi or -pi as stored (3.1416), so only a tiny cross term turns;
   // near the stagnation point of a long travel time that term is felt, so a short one is used.
   const Case base{.i = 0.001f};
@@ -142,7 +142,7 @@ TEST(Zone, TurningTheFlowKeepsItsZone) {
   }
 }
 
-TEST(Zone, StartCircleAndTravelTimeOrdering) {
+TEST(DrelanZone, StartCircleAndTravelTimeOrdering) {
   // Pathlines start on the well radius: a larger radius gives a larger radial zone,
   // sqrt(RW^2 + Q t / (pi b n)).
   const Radii small = radii(Case{.rw = 0.3f}), big = radii(Case{.rw = 50});

@@ -114,6 +114,10 @@ int loxvin_entry(kit::Kit& kit) {
   r.plt.close();
   r.out.close();
   if (r.p.ihcalc == 1) r.surf.close();
+  // A file that could not be written whole (a full disk, a read-only directory) is a failure of
+  // the run, not a result.
+  if (r.out.fail() || r.plt.fail() || (r.p.ihcalc == 1 && r.surf.fail()))
+    kit.runtime_error("LOXVIN", 1);
   kit.curson();
   kit.setattr(7);
   kit.spinexit();

@@ -240,6 +240,53 @@ TEST(CellStep, EdgeOfTheStudyAreaStopsTheParticle) {
   EXPECT_EQ(istop, 1);
 }
 
+// A point beyond the face its cell's flow leaves through: the exit time would be negative; the
+// report says so and the time counts as zero.
+TEST(CellStep, NegativeExitTimeIsReported) {
+  testsupport::TempDir dir;
+  Spec s = grid_spec(4, 4, 30, 30, 2);
+  const std::vector<float> cx = centres(lines(0, 30, 4));
+  Bench b(s, heads_text(cx, cx, [](double x, double) { return 10 - 0.001 * x; }));
+  loxvin::Run& r = *b;
+  r.out.close();
+  r.out.open("LOXVIN.OUT");
+  float dtx, dty, dte, a, c;
+  dtcomp(r, 5, 25, 15, dtx, dty, dte, a, c);
+  r.out.close();
+  EXPECT_EQ(dtx, 0);
+  const std::string out = testsupport::read_file("LOXVIN.OUT");
+  EXPECT_NE(out.find("          WARNING\n          NEGATIVE VALUE OF DTX DTX =  -0.125"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("IELST =    5  IPATX(IELST) =    2"), std::string::npos) << out;
+}
+
+// A point that no search can place ends the run: the block in the report and a screen that says
+// the run did not complete.
+TEST(ElementSearch, UnplaceablePointEndsTheRunWithAScreen) {
+  testsupport::TempDir dir;
+  Spec s = grid_spec(3, 3, 0, 0);
+  s.iugrid = 0;
+  s.xgrid = {0, 10, 20};
+  s.ygrid = {0, 10, 20};
+  Bench b(s, numbered_heads(9));
+  loxvin::Run& r = *b;
+  r.out.close();
+  r.out.open("LOXVIN.OUT");
+  b.backend.push_text(" ");
+  seed_search(r);
+  r.t.icol = 1;  // a search state that no grid line can correct
+  r.t.xlast = 15;
+  r.t.xbl = r.t.xbr = -1;
+  EXPECT_THROW(pliden(r, 0, 5), kit::ProgramExit);
+  EXPECT_NE(b.kit.row_text(5).find("A PATHLINE POINT LIES IN NO GRID ELEMENT"), std::string::npos);
+  const std::string out = testsupport::read_file("LOXVIN.OUT");
+  EXPECT_NE(out.find("*** PROGRAM TERMINATED IN PLIDEN BECAUSE OF FAILURE TO LOCATE CORRECT VALUE "
+                     "OF IELNO"),
+            std::string::npos)
+      << out;
+}
+
 TEST(ElementSearch, GridLinesAndTheMoveDirection) {
   testsupport::TempDir dir;
   Spec s = grid_spec(8, 3, 0, 0);

@@ -146,6 +146,27 @@ TEST(DrelanSampling, RedrawsStopWithATextInsteadOfLoopingForEver) {
               "    1      6.23      5.00     1000.00      200.00     2500.00   1.00  0.00100");
   }
   {
+    // Leaky: RE = 1.123 L with L = 1000, DD = 5.589 against 5.5.
+    const Problem p = problem({{1, 0, 1000},
+                               {2, 0, 10},
+                               {3, 0, 0.001f},
+                               {4, 0, 0.25f},
+                               {5, 0, 20},
+                               {6, 0, 0.001f},
+                               {7, 0, 5}},
+                              1, 5.5f);
+    drelan::Generator g;
+    Files f;
+    ParameterSet set;
+    EXPECT_THROW(drelan::Sampler(p, g, f.listings(), 10).rangen(1, set), drelan::StopRun);
+    std::istringstream dd(f.dd.str());
+    std::string line;
+    for (int i = 0; i < 4; ++i) std::getline(dd, line);
+    EXPECT_EQ(line,
+              "    1      5.59      5.50     1000.00      200.00     1123.00   1.00  0.00100"
+              "  0.00100     5.00");
+  }
+  {
     // A value that its identity's range always rejects.
     const Problem p = problem({{4, 0, 1.0f}});
     drelan::Generator g;

@@ -29,6 +29,8 @@ bool positive(float v) { return std::isfinite(v) && v > 0; }
 
 // The values the engine divides by or takes roots of, checked once the whole file is read.
 bool values_ok(const Problem& p) {
+  for (float v : {p.xmin, p.xmax, p.ymin, p.ymax})
+    if (!std::isfinite(v)) return false;
   if (!(p.xmax > p.xmin) || !(p.ymax > p.ymin)) return false;
   for (int k = 1; k <= (p.iuaqfr == 1 ? 1 : p.nzones); ++k)
     if (!positive(p.zthk(k)) || !positive(p.zpor(k))) return false;

@@ -122,6 +122,25 @@ TEST(NumericCaptureZone, NodalHeadsMatchTheAnalyticalZone) {
   expect_axis_vertices(r, 1000);
 }
 
+// A forward pathline into the well's cell, heads at block centres: the cell takes inflow through
+// all its faces, and the particle jumps to its centre without points from an earlier cell.
+TEST(NumericTracking, SinkCellEndsAtItsCentre) {
+  testsupport::TempDir dir;
+  const std::vector<float> c = centres(lines(0, 2000, 41));
+  Spec s = well_in_flow(2, 1025);
+  s.pumping[0].flag = 0;
+  s.fwd = {{600, 1030}};
+  s.tmax = 1e6f;
+  Result r;
+  run_in(r, sav_text(s),
+         heads_text(c, c, [](double x, double y) { return analytic_head(x, y, 1025); }));
+  ASSERT_EQ(r.end.code, 0) << r.end.text;
+  ASSERT_EQ(r.plot.curves.size(), 1u);
+  const auto& pts = r.plot.curves[0].points;
+  EXPECT_EQ(pts.back(), std::make_pair(1025.0, 1025.0));
+  for (std::size_t i = 1; i < pts.size(); ++i) EXPECT_GE(pts[i].first, pts[i - 1].first) << i;
+}
+
 // A capture time shorter than the water needs to cross the well's cell: the start circle
 // shrinks so that the pathlines still start before the time limit and run outward.
 TEST(NumericCaptureZone, ShortCaptureTimeStartsInsideTheLimit) {

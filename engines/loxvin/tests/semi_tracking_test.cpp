@@ -89,6 +89,28 @@ TEST(SemiTracking, ForwardPathlineEndsAtTheWell) {
   EXPECT_EQ(t.pts.back(), Point(0, 0));
 }
 
+// Unconfined wells that dewater the aquifer around them stop the pathline with a warning in the
+// report instead of tracing NaN.
+TEST(SemiTracking, DewateredAquiferStopsThePathline) {
+  testsupport::TempDir dir;
+  Spec s;
+  s.iaqtyp = 2;
+  s.transm = 200;
+  s.thick = 20;
+  s.hzero = 20;
+  s.pumping = {Pumping{0, 0, 20000, 0.5f, 0, 0, 1000}};
+  s.fwd = {{-300, 10}};
+  Result r;
+  run_in(r, sav_text(s));
+  EXPECT_EQ(r.end.code, 0) << r.end.text;
+  EXPECT_NE(r.out.find("WARNING: THE WELLS DEWATER THE AQUIFER AT"), std::string::npos);
+  EXPECT_EQ(r.out.find("NaN"), std::string::npos);
+  EXPECT_EQ(r.out.find("nan"), std::string::npos);
+  ASSERT_EQ(r.plot.curves.size(), 1u);
+  const auto& last = r.plot.curves[0].points.back();
+  EXPECT_GT(std::hypot(last.first, last.second), 10);  // stopped short of the well
+}
+
 Result run_spec(const Spec& s) {
   Result r;
   run_in(r, sav_text(s));

@@ -39,10 +39,11 @@ std::string echo_of(const std::string& sav) {
   return out.str();
 }
 
-// Fixture B: every parameter constant, uniform flow towards the south.
+// Fixture B: every parameter constant, uniform flow towards the south; the smallest, the median
+// and the largest radius of the runs.
 Sav fixture_b() {
   Sav s = Sav::constant();
-  s.pctl = {0.5f, 0.9f};
+  s.pctl = {0.0f, 0.5f, 1.0f};
   return s;
 }
 
@@ -133,13 +134,15 @@ TEST(DrelanProgram, ConstantParametersGiveTheDeterministicZoneInEveryRunAndPerce
   EXPECT_TRUE(plot.problems.empty()) << plot.problems.front();
   EXPECT_EQ(plot.xmin, -3000);
   EXPECT_EQ(plot.ymax, 3000);
-  EXPECT_EQ(plot.labels, (std::vector<std::string>{" WELL NUMBER", " WELL NUMBER"}));
-  ASSERT_EQ(plot.curves.size(), 3u);  // the well marker, then one zone per percentile
+  EXPECT_EQ(plot.labels, std::vector<std::string>(3, " WELL NUMBER"));
+  ASSERT_EQ(plot.curves.size(), 4u);  // the well marker, then one zone per percentile
   EXPECT_EQ(plot.curves[0].points,
             (std::vector<std::pair<double, double>>{{0.0, 0.0}, {0.0, 0.0}}));
   const auto& zone = plot.curves[1].points;
   ASSERT_EQ(zone.size(), 60u);
-  EXPECT_EQ(plot.curves[2].points, zone);  // every percentile is the deterministic zone
+  // The smallest and the largest radius agree: every run gave the same zone.
+  EXPECT_EQ(plot.curves[2].points, zone);
+  EXPECT_EQ(plot.curves[3].points, zone);
   // North of the well upstream (the flow runs south), towards the stagnation point downstream.
   EXPECT_NEAR(zone[0].first, 0.0, 0.05);
   EXPECT_NEAR(zone[0].second, 583.9, 583.9 * 3e-3);
@@ -150,15 +153,19 @@ TEST(DrelanProgram, ConstantParametersGiveTheDeterministicZoneInEveryRunAndPerce
   const std::string echo = echo_of(sav.text());
   ASSERT_EQ(first[0].substr(0, echo.size()), echo);
   const std::vector<std::string> rest = lines_of(first[0].substr(echo.size()));
-  ASSERT_EQ(rest.size(), 3u + 2 * 18);
+  ASSERT_EQ(rest.size(), 3u + 3 * 18);
   EXPECT_EQ(rest[0], "");
   EXPECT_EQ(rest[1], "");
   EXPECT_EQ(rest[2], "COORDINATES OF MONTE CARLO CAPTURE ZONE(S)");
   EXPECT_EQ(rest[3], "");
-  EXPECT_EQ(rest[4], "   50 th PERCENTILE CAPTURE ZONE");
+  EXPECT_EQ(rest[4], "    0 th PERCENTILE CAPTURE ZONE");
   EXPECT_EQ(rest[5], "        60");
-  EXPECT_EQ(rest[22], "   90 th PERCENTILE CAPTURE ZONE");
-  for (int i = 0; i < 15; ++i) EXPECT_EQ(rest[6 + i], rest[24 + i]);
+  EXPECT_EQ(rest[22], "   50 th PERCENTILE CAPTURE ZONE");
+  EXPECT_EQ(rest[40], "  100 th PERCENTILE CAPTURE ZONE");
+  for (int i = 0; i < 15; ++i) {
+    EXPECT_EQ(rest[6 + i], rest[24 + i]);
+    EXPECT_EQ(rest[6 + i], rest[42 + i]);
+  }
 }
 
 TEST(DrelanProgram, EveryZoneTypeRunsAsTimeRelated) {
@@ -175,7 +182,7 @@ TEST(DrelanProgram, EveryZoneTypeRunsAsTimeRelated) {
   }
   EXPECT_EQ(plots[0], plots[2]);
   EXPECT_EQ(plots[1], plots[2]);
-  EXPECT_EQ(testsupport::parse_plot_file(plots[2]).curves.size(), 3u);
+  EXPECT_EQ(testsupport::parse_plot_file(plots[2]).curves.size(), 4u);
 }
 
 TEST(DrelanProgram, ListingsAndReportOfASmallFixedProblem) {

@@ -16,7 +16,7 @@ std::string at(const kit::HeadlessBackend& b, int row, int col) {
   return b.row_text(row).substr(std::min<std::size_t>(col, b.row_text(row).size()));
 }
 
-TEST(Files, SmallProblemByteForByte) {
+TEST(LoxvinFiles, SmallProblemByteForByte) {
   testsupport::TempDir dir;
   Result r;
   run_in(r, kSmallSav);
@@ -28,7 +28,7 @@ TEST(Files, SmallProblemByteForByte) {
       testsupport::check_plot_file(r.plt, testsupport::GridCountOrder::ColumnsFirst).empty());
 }
 
-TEST(Files, GridTablesByteForByte) {
+TEST(LoxvinFiles, GridTablesByteForByte) {
   testsupport::TempDir dir;
   Result r;
   run_in(r, kGridSav, kGridHeads, "H.DAT");
@@ -39,7 +39,7 @@ TEST(Files, GridTablesByteForByte) {
 
 // Every record kind the engine writes, in one file: the grammar holds, and a numerical problem
 // with a stale head-calculation flag ends its plot file without a head-grid block.
-TEST(Files, PlotGrammarOfBothOptions) {
+TEST(LoxvinFiles, PlotGrammarOfBothOptions) {
   testsupport::TempDir dir;
   Spec s;
   s.xmin = s.ymin = -1000;
@@ -85,7 +85,7 @@ TEST(Files, PlotGrammarOfBothOptions) {
   EXPECT_FALSE(fs::exists("SURF.DAT"));
 }
 
-TEST(Screens, MissingOrEmptyProblemFile) {
+TEST(LoxvinScreens, MissingOrEmptyProblemFile) {
   for (bool empty : {false, true}) {
     testsupport::TempDir dir;
     if (empty) testsupport::write_file("LOXVIN.SAV", "");
@@ -110,7 +110,7 @@ struct BadFile {
   std::string text;
 };
 
-TEST(Screens, ReadErrorsOfBothFiles) {
+TEST(LoxvinScreens, ReadErrorsOfBothFiles) {
   const std::string good = sav_text([] {
     Spec s;
     s.pumping = {Pumping{}};
@@ -177,7 +177,7 @@ Spec long_pathline() {
   return s;
 }
 
-TEST(Screens, PointLimitWarningEscEndsTheRun) {
+TEST(LoxvinScreens, PointLimitWarningEscEndsTheRun) {
   testsupport::TempDir dir;
   Result r;
   r.backend.push(kit::keys::kEsc);
@@ -202,7 +202,7 @@ TEST(Screens, PointLimitWarningEscEndsTheRun) {
   EXPECT_EQ(r.plt.find("GRID & HEADS"), std::string::npos);
 }
 
-TEST(Screens, PointLimitWarningOtherKeyGoesOn) {
+TEST(LoxvinScreens, PointLimitWarningOtherKeyGoesOn) {
   testsupport::TempDir dir;
   Result r;
   r.backend.push_text(" ");
@@ -215,7 +215,7 @@ TEST(Screens, PointLimitWarningOtherKeyGoesOn) {
   EXPECT_NE(r.plt.find("GRID & HEADS"), std::string::npos);
 }
 
-TEST(Screens, CtrlBreakEndsTheComputation) {
+TEST(LoxvinScreens, CtrlBreakEndsTheComputation) {
   testsupport::TempDir dir;
   Result r;
   r.backend.push_break();

@@ -32,7 +32,7 @@ std::string numbered_heads(int n) {
   return rec::format("(5(I5,F10.3))", pairs);
 }
 
-TEST(Grid, NumberingAlongYAndTheSwitchFromAlongX) {
+TEST(LoxvinGrid, NumberingAlongYAndTheSwitchFromAlongX) {
   testsupport::TempDir dir;
   Spec s = grid_spec(3, 2, 20, 10);
   s.numsch = 1;
@@ -57,7 +57,7 @@ TEST(Grid, NumberingAlongYAndTheSwitchFromAlongX) {
   EXPECT_EQ(bc.run->g->hcen(3), 2);
 }
 
-TEST(Grid, HeadFileReading) {
+TEST(LoxvinGrid, HeadFileReading) {
   testsupport::TempDir dir;
   Spec s = grid_spec(3, 2, 20, 10);
   Bench b(s);
@@ -79,7 +79,7 @@ TEST(Grid, HeadFileReading) {
   EXPECT_FLOAT_EQ(b.run->g->hnode(1), 0.987f);
 }
 
-TEST(CellVelocity, FacesOfSimpleFields) {
+TEST(LoxvinCellVelocity, FacesOfSimpleFields) {
   testsupport::TempDir dir;
   const std::vector<float> xs = lines(0, 100, 6), ys = lines(0, 50, 3);
   Spec s = grid_spec(6, 3, 100, 50);
@@ -123,7 +123,7 @@ TEST(CellVelocity, FacesOfSimpleFields) {
   EXPECT_FLOAT_EQ(vx, c.vx1);
 }
 
-TEST(CellVelocity, BlockCentredEdgesAndImpermeableZones) {
+TEST(LoxvinCellVelocity, BlockCentredEdgesAndImpermeableZones) {
   testsupport::TempDir dir;
   Spec s = grid_spec(5, 3, 40, 20, 2);
   s.iuaqfr = 0;
@@ -140,7 +140,7 @@ TEST(CellVelocity, BlockCentredEdgesAndImpermeableZones) {
 
 // The face coefficient is the same expression from both sides, so the velocity on a face is one
 // value whichever element it is computed for.
-TEST(CellVelocity, FaceVelocitiesAreContinuous) {
+TEST(LoxvinCellVelocity, FaceVelocitiesAreContinuous) {
   testsupport::TempDir dir;
   std::mt19937 gen(7);
   std::uniform_real_distribution<float> u(0, 1);
@@ -187,7 +187,7 @@ struct CellCase {
   int next, istop;  // element the particle goes on in (5 = the centre cell itself)
 };
 
-TEST(CellStep, ExitTimesAndHandOver) {
+TEST(LoxvinCellStep, ExitTimesAndHandOver) {
   testsupport::TempDir dir;
   Spec s = grid_spec(4, 4, 30, 30, 2);
   const float never = 1.0e20f;
@@ -226,7 +226,7 @@ TEST(CellStep, ExitTimesAndHandOver) {
   }
 }
 
-TEST(CellStep, EdgeOfTheStudyAreaStopsTheParticle) {
+TEST(LoxvinCellStep, EdgeOfTheStudyAreaStopsTheParticle) {
   testsupport::TempDir dir;
   Spec s = grid_spec(4, 4, 30, 30, 2);
   const std::vector<float> cx = centres(lines(0, 30, 4));
@@ -242,7 +242,7 @@ TEST(CellStep, EdgeOfTheStudyAreaStopsTheParticle) {
 
 // A point beyond the face its cell's flow leaves through: the exit time would be negative; the
 // report says so and the time counts as zero.
-TEST(CellStep, NegativeExitTimeIsReported) {
+TEST(LoxvinCellStep, NegativeExitTimeIsReported) {
   testsupport::TempDir dir;
   Spec s = grid_spec(4, 4, 30, 30, 2);
   const std::vector<float> cx = centres(lines(0, 30, 4));
@@ -263,7 +263,7 @@ TEST(CellStep, NegativeExitTimeIsReported) {
 
 // A point that no search can place ends the run: the block in the report and a screen that says
 // the run did not complete.
-TEST(ElementSearch, UnplaceablePointEndsTheRunWithAScreen) {
+TEST(LoxvinElementSearch, UnplaceablePointEndsTheRunWithAScreen) {
   testsupport::TempDir dir;
   Spec s = grid_spec(3, 3, 0, 0);
   s.iugrid = 0;
@@ -287,7 +287,7 @@ TEST(ElementSearch, UnplaceablePointEndsTheRunWithAScreen) {
       << out;
 }
 
-TEST(ElementSearch, GridLinesAndTheMoveDirection) {
+TEST(LoxvinElementSearch, GridLinesAndTheMoveDirection) {
   testsupport::TempDir dir;
   Spec s = grid_spec(8, 3, 0, 0);
   s.iugrid = 0;
@@ -308,7 +308,7 @@ TEST(ElementSearch, GridLinesAndTheMoveDirection) {
   EXPECT_EQ(r.t.ielno, (5 - 2) * 2 + 2);
 }
 
-TEST(CheckedStep, EdgeCutAppliesTheFirstSideOnly) {
+TEST(LoxvinCheckedStep, EdgeCutAppliesTheFirstSideOnly) {
   testsupport::TempDir dir;
   Spec s;
   s.xmin = s.ymin = 0;

@@ -41,7 +41,7 @@ Path trace(Bench& b, float x, float y, float tlim) {
   return p;
 }
 
-TEST(NumericTracking, UniformHeadsGiveUniformFlow) {
+TEST(LoxvinNumericTracking, UniformHeadsGiveUniformFlow) {
   testsupport::TempDir dir;
   for (int ihdata : {1, 2}) {
     Spec s = grid(0, 1000, 0, 500, 11, 6, ihdata);
@@ -61,7 +61,7 @@ TEST(NumericTracking, UniformHeadsGiveUniformFlow) {
 
 // On square cells the faces of h = 100 - a(x² - y²)/(2k) carry exactly v = (a x, -a y), which
 // varies linearly across every cell: the particle keeps x·y constant.
-TEST(NumericTracking, InCellSolutionIsExact) {
+TEST(LoxvinNumericTracking, InCellSolutionIsExact) {
   testsupport::TempDir dir;
   for (int ihdata : {1, 2}) {
     Spec s = grid(100, 1100, 100, 1100, 11, 11, ihdata);
@@ -100,7 +100,7 @@ double analytic_head(double x, double y, double xw) {
   return 50 - 0.001 * x + 1000 / (2 * 3.14159265 * 100) * std::log(r);
 }
 
-TEST(NumericCaptureZone, BlockCentredHeadsMatchTheAnalyticalZone) {
+TEST(LoxvinNumericCaptureZone, BlockCentredHeadsMatchTheAnalyticalZone) {
   testsupport::TempDir dir;
   const std::vector<float> c = centres(lines(0, 2000, 41));
   Result r;
@@ -112,7 +112,7 @@ TEST(NumericCaptureZone, BlockCentredHeadsMatchTheAnalyticalZone) {
 
 // Heads at nodes: the elements around the well are crossed with checked steps, whose cell
 // velocities are already reversed for the capture zone.
-TEST(NumericCaptureZone, NodalHeadsMatchTheAnalyticalZone) {
+TEST(LoxvinNumericCaptureZone, NodalHeadsMatchTheAnalyticalZone) {
   testsupport::TempDir dir;
   const std::vector<float> l = lines(0, 2000, 41);
   Result r;
@@ -124,7 +124,7 @@ TEST(NumericCaptureZone, NodalHeadsMatchTheAnalyticalZone) {
 
 // A forward pathline into the well's cell, heads at block centres: the cell takes inflow through
 // all its faces, and the particle jumps to its centre without points from an earlier cell.
-TEST(NumericTracking, SinkCellEndsAtItsCentre) {
+TEST(LoxvinNumericTracking, SinkCellEndsAtItsCentre) {
   testsupport::TempDir dir;
   const std::vector<float> c = centres(lines(0, 2000, 41));
   Spec s = well_in_flow(2, 1025);
@@ -143,7 +143,7 @@ TEST(NumericTracking, SinkCellEndsAtItsCentre) {
 
 // A capture time shorter than the water needs to cross the well's cell: the start circle
 // shrinks so that the pathlines still start before the time limit and run outward.
-TEST(NumericCaptureZone, ShortCaptureTimeStartsInsideTheLimit) {
+TEST(LoxvinNumericCaptureZone, ShortCaptureTimeStartsInsideTheLimit) {
   testsupport::TempDir dir;
   const std::vector<float> c = centres(lines(0, 2000, 41));
   Spec s = well_in_flow(2, 1025);

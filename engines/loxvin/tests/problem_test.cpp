@@ -33,7 +33,7 @@ Spec numerical() {
   return s;
 }
 
-TEST(ProblemFile, SemiAnalyticalRecords) {
+TEST(LoxvinProblemFile, SemiAnalyticalRecords) {
   Spec s = radial();
   s.iuaqfr = 0;  // the semi-analytical option always reads a uniform aquifer
   s.iaqtyp = 1;
@@ -86,7 +86,7 @@ TEST(ProblemFile, SemiAnalyticalRecords) {
   EXPECT_FLOAT_EQ(u.hzero, 20);
 }
 
-TEST(ProblemFile, NumericalRecords) {
+TEST(LoxvinProblemFile, NumericalRecords) {
   Spec s = numerical();
   Problem p;
   ASSERT_EQ(read(sav_text(s), p), rec::ReadStatus::Ok);
@@ -121,7 +121,7 @@ TEST(ProblemFile, NumericalRecords) {
 }
 
 // A recharge well's line ends after its rate: whatever follows is no capture flag.
-TEST(ProblemFile, RechargeLineCarriesNoCaptureFlag) {
+TEST(LoxvinProblemFile, RechargeLineCarriesNoCaptureFlag) {
   Spec s = numerical();
   s.recharge = {Recharge{20, 20, 300, 0}};
   std::string text = sav_text(s);
@@ -141,7 +141,7 @@ struct Refusal {
   rec::ReadStatus status;
 };
 
-TEST(ProblemFile, RefusesWhatTheEngineCannotUse) {
+TEST(LoxvinProblemFile, RefusesWhatTheEngineCannotUse) {
   const std::vector<Refusal> cases = {
       {"51 pumping wells", [](Spec& s) { s.pumping.assign(51, Pumping{}); },
        rec::ReadStatus::Error},
@@ -218,7 +218,7 @@ TEST(ProblemFile, RefusesWhatTheEngineCannotUse) {
   }
 }
 
-TEST(ProblemFile, MalformedAndShortFiles) {
+TEST(LoxvinProblemFile, MalformedAndShortFiles) {
   const std::string good = sav_text(radial());
   Problem p;
   EXPECT_EQ(read(good, p), rec::ReadStatus::Ok);

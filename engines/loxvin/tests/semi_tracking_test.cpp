@@ -41,7 +41,7 @@ Traced trace(Bench& b, float x, float y, int dir, float tlim) {
 }
 
 // U = K i / n = 0.04 m/d: travel time = distance · n / (K · i).
-TEST(SemiTracking, UniformFlowIsStraightWithExactTimes) {
+TEST(LoxvinSemiTracking, UniformFlowIsStraightWithExactTimes) {
   testsupport::TempDir dir;
   Bench b(uniform_flow(30));
   Traced t = trace(b, 100, 100, 1, 4900);
@@ -65,7 +65,7 @@ TEST(SemiTracking, UniformFlowIsStraightWithExactTimes) {
   EXPECT_NEAR(rev.telap, 100 * 0.25 / (10 * 0.001), 0.05);
 }
 
-TEST(SemiTracking, PointLimitCutsThePathline) {
+TEST(LoxvinSemiTracking, PointLimitCutsThePathline) {
   testsupport::TempDir dir;
   Spec s = uniform_flow(0);
   s.xmax = 10000;
@@ -78,7 +78,7 @@ TEST(SemiTracking, PointLimitCutsThePathline) {
 }
 
 // A forward pathline from upstream ends exactly on the pumping well's centre.
-TEST(SemiTracking, ForwardPathlineEndsAtTheWell) {
+TEST(LoxvinSemiTracking, ForwardPathlineEndsAtTheWell) {
   testsupport::TempDir dir;
   Spec s;
   s.gradt = 0.001f;
@@ -91,7 +91,7 @@ TEST(SemiTracking, ForwardPathlineEndsAtTheWell) {
 
 // Unconfined wells that dewater the aquifer around them stop the pathline with a warning in the
 // report instead of tracing NaN.
-TEST(SemiTracking, DewateredAquiferStopsThePathline) {
+TEST(LoxvinSemiTracking, DewateredAquiferStopsThePathline) {
   testsupport::TempDir dir;
   Spec s;
   s.iaqtyp = 2;
@@ -122,7 +122,7 @@ double radius(const std::pair<double, double>& v, double x0 = 0, double y0 = 0) 
   return std::hypot(v.first - x0, v.second - y0);
 }
 
-TEST(SemiCaptureZone, RadialIsochrone) {
+TEST(LoxvinSemiCaptureZone, RadialIsochrone) {
   testsupport::TempDir dir;
   Spec s;
   s.pumping = {Pumping{}};
@@ -141,7 +141,7 @@ TEST(SemiCaptureZone, RadialIsochrone) {
 
 // Along the flow axis the travel times have closed forms: dx/dt = A/x - U downstream and
 // ds/dt = A/s + U upstream, A = Q/(2π b n), U = K i / n.
-TEST(SemiCaptureZone, WellInUniformFlowAndItsRotation) {
+TEST(LoxvinSemiCaptureZone, WellInUniformFlowAndItsRotation) {
   testsupport::TempDir dir;
   Spec s;
   s.xmin = s.ymin = -20000;
@@ -167,7 +167,7 @@ TEST(SemiCaptureZone, WellInUniformFlowAndItsRotation) {
   }
 }
 
-TEST(SemiCaptureZone, LeakyAndUnconfinedRadii) {
+TEST(LoxvinSemiCaptureZone, LeakyAndUnconfinedRadii) {
   testsupport::TempDir dir;
   Spec leaky;
   leaky.iaqtyp = 1;
@@ -190,7 +190,7 @@ TEST(SemiCaptureZone, LeakyAndUnconfinedRadii) {
 }
 
 // A strip with barriers on both sides: on the centre line v = (Q/(2 b n W)) coth(π x / W).
-TEST(SemiCaptureZone, StripAndItsWorkingFrames) {
+TEST(LoxvinSemiCaptureZone, StripAndItsWorkingFrames) {
   testsupport::TempDir dir;
   Spec s;
   s.xmin = -6000;

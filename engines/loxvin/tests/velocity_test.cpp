@@ -19,7 +19,7 @@ Spec one_well(float x, float y) {
   return s;
 }
 
-TEST(Velocity, ConfinedWellsAndImages) {
+TEST(LoxvinVelocity, ConfinedWellsAndImages) {
   testsupport::TempDir dir;
   // One pumping well: Q/(2π b n r) towards the well; a recharge well of the same rate, away.
   Spec s = one_well(0, 0);
@@ -91,7 +91,7 @@ std::pair<double, double> image_rows(int code, double w, double xw, double yw, d
   return {2 * x2 - x1, 2 * y2 - y1};
 }
 
-TEST(Velocity, StripSumsMatchImageRows) {
+TEST(LoxvinVelocity, StripSumsMatchImageRows) {
   testsupport::TempDir dir;
   const float w = 200;
   for (int code = 1; code <= 4; ++code) {
@@ -114,7 +114,7 @@ TEST(Velocity, StripSumsMatchImageRows) {
   }
 }
 
-TEST(Velocity, StripFarFieldAndOverflow) {
+TEST(LoxvinVelocity, StripFarFieldAndOverflow) {
   testsupport::TempDir dir;
   Spec s = one_well(0, 100);
   s.xmin = -50000;
@@ -133,7 +133,7 @@ TEST(Velocity, StripFarFieldAndOverflow) {
   EXPECT_TRUE(std::isfinite(vy));
 }
 
-TEST(Velocity, LeakyAndUnconfinedWells) {
+TEST(LoxvinVelocity, LeakyAndUnconfinedWells) {
   testsupport::TempDir dir;
   Spec s = one_well(0, 0);
   s.iaqtyp = 1;

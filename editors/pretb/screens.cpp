@@ -351,9 +351,15 @@ void Editor::tbmen3(int k) {
         break;
       }
       labels({{14, 30, "Travel Time (days):"}});
+      // A time beyond 1.0E8 days shows as an empty field; left by navigation, the well keeps
+      // it rather than the zero that no zone can use.
+      const float stored = p.ttime(k);
       if (p.ttime(k) > 1.0e8f) p.ttime(k) = 0.0f;
       if (lclr) show_real(14, 51, "(F10.2)", p.ttime(k));
-      if (!real_field(lclr, 14, 51, 60, 10, 2, p.ttime(k))) return;
+      if (!real_field(lclr, 14, 51, 60, 10, 2, p.ttime(k))) {
+        p.ttime(k) = stored;
+        return;
+      }
       if (p.iczopt(k) != 1) break;
       const float u = p.transm(k) * p.gradt(k);
       const float tmin = p.poros(k) * p.qw(k) * p.thick(k) / (2.0f * 3.142f * (u * u));

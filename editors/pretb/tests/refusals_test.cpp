@@ -99,6 +99,16 @@ TEST(PretbRefusals, ZoneTypesThatNeedAnAmbientFlow) {
   EXPECT_EQ(r.beeps, 2);
 }
 
+TEST(PretbRefusals, TravelTimeBeyondTheFieldShowsEmptyAndIsKept) {
+  testsupport::TempDir dir;
+  const std::string huge = replaced(kHybrid, "    1   3650.00", "    2 2.000E+08");
+  write_file("TUBRA.SAV", huge);
+  const Session r = run_pretb(seq({kPgDn, kPgDn, kPgDn, kPgDn, "\r", kEnd}));
+  EXPECT_EQ(r.exit.code, 0);
+  EXPECT_EQ(read_file("TUBRA.SAV"), huge);
+  EXPECT_TRUE(r.shots.back().shows(14, 30, "Travel Time (days):  " + std::string(10, ' ')));
+}
+
 TEST(PretbRefusals, GradientCautionStays) {
   testsupport::TempDir dir;
   write_file("TUBRA.SAV", kHybrid);

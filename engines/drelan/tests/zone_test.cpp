@@ -20,7 +20,8 @@ struct Case {
 
 using Radii = std::array<float, drelan::kAngles>;
 
-Radii radii(const Case& c) {
+// One run's zone of the case, traced.
+std::unique_ptr<drelan::Tracing> trace(const Case& c) {
   drelan::Problem p;
   p.xmin = c.xw - c.half;
   p.xmax = c.xw + c.half;
@@ -50,6 +51,11 @@ Radii radii(const Case& c) {
   tr->take(set);
   tr->well.npath = p.npath;
   tr->siaqxa();
+  return tr;
+}
+
+Radii radii(const Case& c) {
+  const auto tr = trace(c);
   const int n = tr->zone.nout;
   drelan::PolarForm pf;
   auto table = std::make_unique<drelan::RadiusTable>();
@@ -140,6 +146,14 @@ TEST(DrelanZone, TurningTheFlowKeepsItsZone) {
       EXPECT_NEAR(rt[j], r0[j], 1e-4 * r0[j]) << angle << " " << j;
     }
   }
+}
+
+TEST(DrelanZone, LongTravelTimeStopsTwoWellRadiiShortOfTheStagnationPoint) {
+  // Dimensionless time near 6: the pathline aimed at the stagnation point (795.77 downstream)
+  // ends at its first point within 2 RW = 20 of it, less than one step of 20 past 775.77.
+  const Radii r = radii(Case{.i = 0.001f, .rw = 10, .ttime = 120000, .half = 20000, .dlmax = 20});
+  EXPECT_GE(r[29], 795.77 - 20 - 0.01);
+  EXPECT_LT(r[29], 795.77 - 20 + 20);
 }
 
 TEST(DrelanZone, StartCircleAndTravelTimeOrdering) {

@@ -2,19 +2,20 @@
 // the smallest terminal, and the headless dump.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <string>
-#include <thread>
 
 #include "testsupport/testsupport.h"
+#include "testsupport/tmux.h"
 
 namespace {
+
+using testsupport::have_tmux;
+using testsupport::Tmux;
 
 std::string run(const std::string& command, int* status = nullptr) {
   std::string out;
@@ -28,46 +29,16 @@ std::string run(const std::string& command, int* status = nullptr) {
   return out;
 }
 
-bool have_tmux() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
-
-// One tmux server of its own per test, on a private socket.
-class Tmux {
- public:
-  Tmux(int cols, int rows, const std::string& command)
-      : socket_("zorp-kit-" + std::to_string(getpid())) {
-    run(base() + " new-session -d -s t -x " + std::to_string(cols) + " -y " + std::to_string(rows) +
-        " '" + command + "'");
-  }
-  ~Tmux() { run(base() + " kill-server 2>/dev/null"); }
-
-  std::string capture(bool escapes = false) {
-    return run(base() + " capture-pane -p " + (escapes ? "-e " : "") + "-t t");
-  }
-  void keys(const std::string& keys) { run(base() + " send-keys -t t " + keys); }
-  // Waits until the pane shows the text; false after a few seconds.
-  bool wait_for(const std::string& text) {
-    for (int i = 0; i < 100; ++i) {
-      if (capture().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
-
- private:
-  std::string base() const { return "tmux -L " + socket_ + " -f /dev/null"; }
-  std::string socket_;
-};
-
 const std::string kProbe = SCREEN_PROBE;
 
 TEST(RealTerminal, DrawsTheFramedWindowAndReportsKeyClasses) {
   if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
-  Tmux tmux(80, 25, "TERM=xterm-256color " + kProbe + "; echo EXIT=$?; sleep 30");
-  ASSERT_TRUE(tmux.wait_for("KEY PROBE")) << tmux.capture();
-  std::string screen = tmux.capture();
+  Tmux tmux({}, "TERM=xterm-256color " + kProbe + "; echo EXIT=$?; sleep 30", 80, 25);
+  ASSERT_TRUE(tmux.shows("KEY PROBE")) << tmux.screen();
+  std::string screen = tmux.screen();
   EXPECT_NE(screen.find("\u250c\u2500\u2500"), std::string::npos) << screen;  // the frame
   // The window's cells are bright white on red.
-  std::string coloured = tmux.capture(true);
+  std::string coloured = tmux.screen(true);
   EXPECT_TRUE(std::regex_search(coloured, std::regex("\x1b\\[[0-9;]*41[;m][^\n]*KEY PROBE")))
       << coloured;
 
@@ -84,34 +55,34 @@ TEST(RealTerminal, DrawsTheFramedWindowAndReportsKeyClasses) {
   };
   for (const Step& s : steps) {
     tmux.keys(s.keys);
-    EXPECT_TRUE(tmux.wait_for(s.shown)) << s.keys << "\n" << tmux.capture();
+    EXPECT_TRUE(tmux.shows(s.shown)) << s.keys << "\n" << tmux.screen();
   }
   tmux.keys("q");
-  EXPECT_TRUE(tmux.wait_for("Execution terminated : PROBE DONE")) << tmux.capture();
-  EXPECT_TRUE(tmux.wait_for("EXIT=1")) << tmux.capture();
+  EXPECT_TRUE(tmux.shows("Execution terminated : PROBE DONE")) << tmux.screen();
+  EXPECT_TRUE(tmux.shows("EXIT=1")) << tmux.screen();
   // The last screen stays on the terminal, above the ending text.
-  screen = tmux.capture();
+  screen = tmux.screen();
   EXPECT_LT(screen.find("KEY PROBE"), screen.find("key 9 code 15 class 8")) << screen;
   EXPECT_LT(screen.find("key 9 code 15 class 8"), screen.find("PROBE DONE")) << screen;
 }
 
 TEST(RealTerminal, CtrlCEndsTheProgramAndRestoresTheTerminal) {
   if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
-  Tmux tmux(80, 25, kProbe + "; echo EXIT=$?; sleep 30");
-  ASSERT_TRUE(tmux.wait_for("KEY PROBE"));
+  Tmux tmux({}, kProbe + "; echo EXIT=$?; sleep 30", 80, 25);
+  ASSERT_TRUE(tmux.shows("KEY PROBE"));
   tmux.keys("C-c");
-  EXPECT_TRUE(tmux.wait_for("Execution terminated because of CTRL-BREAK")) << tmux.capture();
-  EXPECT_TRUE(tmux.wait_for("EXIT=254")) << tmux.capture();
+  EXPECT_TRUE(tmux.shows("Execution terminated because of CTRL-BREAK")) << tmux.screen();
+  EXPECT_TRUE(tmux.shows("EXIT=254")) << tmux.screen();
   // The terminal is back in its normal mode: the shell's echo shows what is typed.
   tmux.keys("x y z");
-  EXPECT_TRUE(tmux.wait_for("xyz")) << tmux.capture();
+  EXPECT_TRUE(tmux.shows("xyz")) << tmux.screen();
 }
 
 TEST(RealTerminal, ATerminalSmallerThan80By25IsRefused) {
   if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
-  Tmux tmux(70, 20, kProbe + "; echo EXIT=$?; sleep 30");
-  EXPECT_TRUE(tmux.wait_for("EXIT=1")) << tmux.capture();
-  EXPECT_NE(tmux.capture().find("80 columns and 25 rows"), std::string::npos);
+  Tmux tmux({}, kProbe + "; echo EXIT=$?; sleep 30", 70, 20);
+  EXPECT_TRUE(tmux.shows("EXIT=1")) << tmux.screen();
+  EXPECT_NE(tmux.screen().find("80 columns and 25 rows"), std::string::npos);
 }
 
 TEST(Pipe, KeysFromStandardInputAndTheLastScreenOnStandardOutput) {

@@ -2,64 +2,22 @@
 // Ctrl-C ending only the child, type-ahead for a child discarded, and a usable terminal after
 // EXIT.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
 
 #include "testsupport/testsupport.h"
+#include "testsupport/tmux.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-bool have_tmux() { return std::system("tmux -V >/dev/null 2>&1") == 0; }
-
-std::string quoted(const std::string& s) {
-  std::string out = "'";
-  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
-// One tmux server of our own (its own socket), with one 80 x 25 pane running /bin/sh.
-class Tmux {
- public:
-  explicit Tmux(const fs::path& dir)
-      : socket_("zorp-shell-" + std::to_string(::getpid())), out_(dir / "tmux.capture") {
-    // One row more than the screen: tmux's status line takes it.
-    tmux("-f /dev/null new-session -d -s t -x 80 -y 26 -c " + quoted(dir.string()) + " /bin/sh");
-  }
-  ~Tmux() { tmux("kill-server"); }
-
-  // tmux send-keys: literal text, or key names such as Enter, Down, End, C-c.
-  void type(const std::string& text) { tmux("send-keys -t t -l " + quoted(text)); }
-  void keys(const std::string& names) { tmux("send-keys -t t " + names); }
-
-  std::string screen() {
-    tmux("capture-pane -p -t t > " + quoted(out_.string()));
-    return testsupport::read_file(out_);
-  }
-  // Waits until the pane shows `text`.
-  bool shows(const std::string& text, int seconds = 15) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-      if (screen().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-  }
-
- private:
-  int tmux(const std::string& args) {
-    return std::system(("tmux -L " + socket_ + " " + args + " 2>/dev/null").c_str());
-  }
-  std::string socket_;
-  fs::path out_;
-};
+using testsupport::have_tmux;
+using testsupport::Tmux;
 
 void script(const fs::path& path, const std::string& body) {
   testsupport::write_file(path, "#!/bin/sh\n" + body + "\n");
@@ -128,7 +86,8 @@ TEST(ShellTerminal, NewProblemInTheEditorThenRunTheEngine) {
   }
   testsupport::TempDir data;
   Tmux term(data.path());
-  term.type("LANG=C.UTF-8 " + quoted((programs / "zorp").string()) + "; echo \"zorp ended $?\"");
+  term.type("LANG=C.UTF-8 " + testsupport::shell_quoted((programs / "zorp").string()) +
+            "; echo \"zorp ended $?\"");
   term.keys("Enter");
   ASSERT_TRUE(term.shows("** DISCLAIMER **")) << term.screen();
   term.keys("Space");

@@ -1,59 +1,20 @@
 // FENQAL in a real terminal under tmux: the missing-file screen and its key, and Ctrl-C ending a
 // long run with the terminal restored.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "engines/fenqal/tests/sav_builder.h"
 #include "testsupport/testsupport.h"
+#include "testsupport/tmux.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-bool have_tmux() { return std::system("tmux -V >/dev/null 2>&1") == 0; }
-
-std::string quoted(const std::string& s) {
-  std::string out = "'";
-  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
-// One tmux server of our own, with one 80 x 25 pane running /bin/sh in `dir`.
-class Tmux {
- public:
-  explicit Tmux(const fs::path& dir)
-      : socket_("zorp-fenqal-" + std::to_string(::getpid())), out_(dir / "tmux.capture") {
-    tmux("-f /dev/null new-session -d -s t -x 80 -y 26 -c " + quoted(dir.string()) + " /bin/sh");
-  }
-  ~Tmux() { tmux("kill-server"); }
-  void type(const std::string& text) { tmux("send-keys -t t -l " + quoted(text)); }
-  void keys(const std::string& names) { tmux("send-keys -t t " + names); }
-  std::string screen() {
-    tmux("capture-pane -p -t t > " + quoted(out_.string()));
-    return testsupport::read_file(out_);
-  }
-  bool shows(const std::string& text, int seconds = 15) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-      if (screen().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-  }
-
- private:
-  int tmux(const std::string& args) {
-    return std::system(("tmux -L " + socket_ + " " + args + " 2>/dev/null").c_str());
-  }
-  std::string socket_;
-  fs::path out_;
-};
+using testsupport::have_tmux;
+using testsupport::Tmux;
 
 TEST(FenqalTerminal, MissingFileScreenThenCtrlCEndsALongRun) {
   if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
@@ -61,7 +22,8 @@ TEST(FenqalTerminal, MissingFileScreenThenCtrlCEndsALongRun) {
   if (!fs::exists(program)) GTEST_SKIP() << "fenqal is not built";
   testsupport::TempDir data;
   Tmux term(data.path());
-  const std::string command = "LANG=C.UTF-8 " + quoted(program.string()) + "; echo \"ended $?\"";
+  const std::string command =
+      "LANG=C.UTF-8 " + testsupport::shell_quoted(program.string()) + "; echo \"ended $?\"";
 
   term.type(command);
   term.keys("Enter");

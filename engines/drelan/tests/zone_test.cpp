@@ -149,11 +149,11 @@ TEST(DrelanZone, TurningTheFlowKeepsItsZone) {
 }
 
 TEST(DrelanZone, LongTravelTimeStopsTwoWellRadiiShortOfTheStagnationPoint) {
-  // Dimensionless time near 6: the pathline aimed at the stagnation point (795.77 downstream)
-  // ends at its first point within 2 RW = 20 of it, less than one step of 20 past 775.77.
-  const Radii r = radii(Case{.i = 0.001f, .rw = 10, .ttime = 120000, .half = 20000, .dlmax = 20});
+  // Dimensionless time above 5: the pathline aimed at the stagnation point (795.77 downstream)
+  // ends at its first point within 2 RW = 20 of it, less than one step of 15 past 775.77.
+  const Radii r = radii(Case{.i = 0.001f, .rw = 10, .ttime = 110000, .half = 20000, .dlmax = 15});
   EXPECT_GE(r[29], 795.77 - 20 - 0.01);
-  EXPECT_LT(r[29], 795.77 - 20 + 20);
+  EXPECT_LT(r[29], 795.77 - 20 + 15);
 }
 
 TEST(DrelanZone, StartCircleAndTravelTimeOrdering) {

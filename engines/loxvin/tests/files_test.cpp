@@ -215,6 +215,36 @@ TEST(LoxvinScreens, PointLimitWarningOtherKeyGoesOn) {
   EXPECT_NE(r.plt.find("GRID & HEADS"), std::string::npos);
 }
 
+// A pathline that starts on the stagnation point of a well in uniform flow: the velocity at the
+// start is almost zero, so ten halvings of the step do not agree with its midpoint.
+TEST(LoxvinScreens, StepCheckMessageWaitsForAKey) {
+  testsupport::TempDir dir;
+  Spec s;
+  s.xmin = s.ymin = -5000;
+  s.xmax = s.ymax = 5000;
+  s.dlmax = 100;
+  s.gradt = 0.001f;
+  s.pumping = {Pumping{0, 0, 1000, 0.5f, 0, 0, 0}};
+  std::string sav = sav_text(s);
+  sav.replace(sav.rfind("    0\n"), 6, "    1\n    1  1591.547       0.0\n    0\n");
+  Result r;
+  r.backend.push_text(" ");
+  run_in(r, sav);
+  EXPECT_EQ(r.end.code, 0) << r.end.text;
+  ASSERT_EQ(r.backend.screens.size(), 1u);
+  // Console output from the cursor, which the running notice left behind its text.
+  EXPECT_NE(
+      r.backend.screens[0].find("*** LOXVIN RUNNING *** MAXIMUM ITERATIONS REACHED IN\n CHECK: "
+                                "DECREASE STEP SIZE AND CLOSELY\n CHECK INPUT DATA FOR "
+                                "ERRONEOUS VALUES\n\n press any key..."),
+      std::string::npos)
+      << r.backend.screens[0];
+  EXPECT_NE(
+      r.out.find(" MAXIMUM ITERATIONS REACHED IN CHECK: DECREASE STEP SIZE AND CLOSELY\n CHECK "
+                 "INPUT DATA FOR ERRONEOUS VALUES\n\n"),
+      std::string::npos);
+}
+
 TEST(LoxvinScreens, CtrlBreakEndsTheComputation) {
   testsupport::TempDir dir;
   Result r;

@@ -290,6 +290,34 @@ TEST(DrelanProgram, EmpiricalAndLognormalRecordsInTheEcho) {
   EXPECT_EQ(lines_of(read_file("ZORP.PLT")).size(), 1u);
 }
 
+TEST(DrelanProgram, PercentileSectionOnlyWithTwoRunsOrMore) {
+  const struct {
+    int nmcrun;
+    std::vector<float> pctl;
+    const char* after_echo;  // what the report holds after the echo
+    int captur_lines;
+  } cases[] = {
+      {0, {0.5f}, "", 0},
+      {1, {0.5f}, "", 2},
+      {2, {}, "\n\nCOORDINATES OF MONTE CARLO CAPTURE ZONE(S)\n", 3},
+  };
+  for (const auto& c : cases) {
+    testsupport::TempDir dir;
+    Sav sav = fixture_b();
+    sav.nmcrun = c.nmcrun;
+    sav.pctl = c.pctl;
+    testsupport::write_file("DRELAN.SAV", sav.text());
+    kit::HeadlessBackend b;
+    ASSERT_EQ(run(b).code, 0);
+    EXPECT_EQ(read_file("DRELAN.OUT"), echo_of(sav.text()) + c.after_echo) << c.nmcrun;
+    EXPECT_EQ(lines_of(read_file("ZORP.PLT")).size(), 1u) << c.nmcrun;
+    EXPECT_EQ(lines_of(read_file("CAPTUR.VAR")).size(), static_cast<std::size_t>(c.captur_lines));
+    for (int row = 0; row < 3; ++row) {
+      EXPECT_EQ(b.row_text(row).empty(), row >= c.nmcrun) << c.nmcrun << " row " << row;
+    }
+  }
+}
+
 TEST(DrelanProgram, PercentileZonesFollowTheRankedRuns) {
   // Radial flow, uniform discharge: the radius at every angle grows with the discharge, so the
   // zone of rank idx is the zone of the idx-th smallest discharge, sqrt(RW^2 + Q t/(pi b n)).

@@ -196,9 +196,8 @@ void ptrack(Run& r, int init, int& np, int& limit) {
     t.telap = 0;
     if (p.ivgen != 1) seed_search(r);
   }
-  bool ended = false;
   if (p.ivgen == 1) {
-    for (int it = 1; it <= r.maxpts - 1 && !ended; ++it) {
+    for (int it = 1; it <= r.maxpts - 1; ++it) {
       r.kit.poll_break();
       float xn, yn, vx, vy;
       if (!pcheck(r, xn, yn, vx, vy)) break;
@@ -208,10 +207,13 @@ void ptrack(Run& r, int init, int& np, int& limit) {
       ++np;
       hltchk(r, np);
       if (t.ihalt) break;
-      if (np >= r.maxpts) limit = 1;
-      ended = limit == 1;
+      if (np >= r.maxpts) {
+        limit = 1;
+        break;
+      }
     }
   } else {
+    bool ended = false;
     pliden(r, t.xc, t.yc);
     bool checked = false;
     int istop = 0;

@@ -1,0 +1,107 @@
+// Heads on the head-plot grid against closed forms (confined, leaky, unconfined, the regional
+// plane), and the strip's head terms against the strip's velocities.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engines/loxvin/tests/fixtures.h"
+
+namespace loxvin::test {
+namespace {
+
+// A 2 x 2 head-plot grid over 0..100 with a well at its centre and the reference point at the
+// origin: every cell centre lies 35.36 from the well, half as far as the reference point.
+struct HeadCase {
+  const char* what;
+  int iaqtyp;
+  float q, gradt;
+  bool well;
+  double cell, ref;  // the head of the first cell and of the reference point
+  double cell2;      // the head of the second cell
+};
+
+TEST(LoxvinHeadSurface, ClosedForms) {
+  const std::vector<HeadCase> cases = {
+      {"confined", 0, 1000, 0, true, 10 - 1000 / (6.2832 * 100) * std::log(2.0), 10,
+       10 - 1000 / (6.2832 * 100) * std::log(2.0)},
+      {"leaky", 1, 1000, 0, true, 8.932556, 10, 8.932556},
+      {"unconfined", 2, 500, 0, true, 8.622719, 8.916591, 8.622719},
+      {"regional plane", 0, 0, 0.001f, false, 9.975, 10, 9.925},
+  };
+  for (const HeadCase& c : cases) {
+    testsupport::TempDir dir;
+    Spec s;
+    s.xmin = s.ymin = 0;
+    s.xmax = s.ymax = 100;
+    s.iaqtyp = c.iaqtyp;
+    s.gradt = c.gradt;
+    if (c.well) s.pumping = {Pumping{50, 50, c.q, 0.5f, 0, 0, 1000}};
+    if (c.iaqtyp == 1) {
+      s.kprim = 0.001f;
+      s.bprim = 1;
+    }
+    if (c.iaqtyp == 2) {
+      s.transm = 200;
+      s.thick = 20;
+      s.hzero = 20;
+    }
+    s.ihcalc = 1;
+    s.nhrows = s.nhcols = 2;
+    s.href = 10;
+    Result r;
+    run_in(r, sav_text(s));
+    ASSERT_EQ(r.end.code, 0) << c.what << r.end.text;
+    const auto plot =
+        testsupport::parse_plot_file(r.plt, testsupport::GridCountOrder::ColumnsFirst);
+    ASSERT_TRUE(plot.problems.empty()) << c.what << plot.problems.front();
+    ASSERT_TRUE(plot.grid.has_value()) << c.what;
+    EXPECT_NEAR(plot.grid->rows[0][0], c.cell, 6e-4) << c.what;
+    EXPECT_NEAR(plot.grid->rows[0][1], c.cell2, 6e-4) << c.what;
+    EXPECT_NEAR(plot.grid->hmax, std::max(c.ref, std::max(c.cell, c.cell2)), 1e-5) << c.what;
+    if (c.iaqtyp == 2) {
+      EXPECT_EQ(r.surf, "") << c.what;  // no head surface for an unconfined aquifer
+    } else {
+      EXPECT_EQ(std::count(r.surf.begin(), r.surf.end(), '\n'), 5) << c.what;
+      EXPECT_NE(r.surf.find(rec::FreeRecord().real(0).real(0).real(10).str()), std::string::npos)
+          << c.what;
+    }
+  }
+}
+
+// K ∇(head term) is the strip's Darcy flux of the well, and the term is zero on a stream edge.
+TEST(LoxvinHeadSurface, StripHeadsMatchStripVelocities) {
+  testsupport::TempDir dir;
+  const float w = 200, k = 10, b = 10;
+  for (int code = 1; code <= 4; ++code) {
+    Spec s;
+    s.ymin = 0;
+    s.ymax = w;
+    s.ibcode = code;
+    s.stripw = w;
+    Bench bench(s);
+    const loxvin::Run& r = *bench;
+    const float xw = 0, yw = 70;
+    auto h = [&](float x, float y) { return hdstrp(r, xw, yw, x, y, 1000, 0.5f, b, k); };
+    for (auto [x, y] : std::vector<Point>{{40, 30}, {-150, 150}, {300, 100}}) {
+      const float d = 0.5f;
+      const double gx = (h(x + d, y) - h(x - d, y)) / (2.0 * d);
+      const double gy = (h(x, y + d) - h(x, y - d)) / (2.0 * d);
+      float fx = 0, fy = 0;
+      dfxfy(r, xw, yw, x, y, 1000 / (4 * b * w), fx, fy);
+      const double scale = std::hypot(fx, fy);
+      EXPECT_NEAR(k * gx, fx, 2e-3 * scale + 1e-6) << "code " << code << " at " << x << "," << y;
+      EXPECT_NEAR(k * gy, fy, 2e-3 * scale + 1e-6) << "code " << code << " at " << x << "," << y;
+    }
+    for (float x : {-300.0f, 25.0f, 500.0f}) {
+      if (code == 2 || code == 3) {
+        EXPECT_NEAR(h(x, 0), 0, 1e-4) << code;
+      }
+      if (code == 2 || code == 4) {
+        EXPECT_NEAR(h(x, w), 0, 1e-4) << code;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace loxvin::test

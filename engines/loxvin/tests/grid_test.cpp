@@ -49,6 +49,10 @@ TEST(LoxvinGrid, NumberingAlongYAndTheSwitchFromAlongX) {
   EXPECT_EQ(g.hnode(5), 3);  // the file's third head: column 3, row 1
   EXPECT_EQ(g.hnode(3), 2);
   EXPECT_EQ(g.hnode(2), 4);  // the file's fourth: column 1, row 2
+  // Numbered along y, the file's order is the grid's own.
+  s.numsch = 0;
+  Bench by(s, numbered_heads(6));
+  for (int n = 1; n <= 6; ++n) EXPECT_EQ(by.run->g->hnode(n), n);
   // Heads at block centres are renumbered the same way over the cells.
   Spec c = grid_spec(4, 3, 30, 20, 2);
   c.numsch = 1;

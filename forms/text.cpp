@@ -39,8 +39,11 @@ std::string echotxt(std::string_view fmt, int ival, float rval, int iflag) {
   }
   if (!text.empty() && text.back() == '\n') text.pop_back();
   text.resize(kWidth, ' ');
-  if (text.front() == ' ') {
-    const std::size_t last_blank = text.find_last_of(' ');
+  // The number after the last blank moves to the front. A format narrower than the text leaves
+  // a blank in the last place, and then nothing follows the last blank: the text stays as
+  // written.
+  const std::size_t last_blank = text.find_last_of(' ');
+  if (text.front() == ' ' && last_blank + 1 < kWidth) {
     text = text.substr(last_blank + 1);
     text.resize(kWidth, ' ');
   }

@@ -53,6 +53,10 @@ TEST(Echotxt, LeftJustifiesTenCharacters) {
       {"(F10.6)", 0, 0.001f, 1, "0.001000  "},
       // A value the fixed form would show as zero is shown so that it reads back.
       {"(F10.1)", 0, 0.04f, 1, "4.000E-02 "},
+      // A narrower format ends the text in blanks: nothing follows the last blank, so the
+      // text stays as written.
+      {"(I5)", 12, 0.0f, 0, "   12     "},
+      {"(F6.2)", 0, 1.5f, 1, "  1.50    "},
   };
   for (const EchoCase& c : cases)
     EXPECT_EQ(forms::echotxt(c.fmt, c.ival, c.rval, c.iflag), c.text) << c.fmt << ' ' << c.rval;

@@ -88,10 +88,12 @@ std::string exponent_text(double x, int w, int d, int scale, char letter, int ex
 // Fw.d for a value the fixed form would lose (too large for the field; with the Stored policy
 // also a non-zero value that would read back as zero or more than 1 % off): exponent form in
 // the same width, 1PEw.d with d = w - 7 or as many digits as fit; asterisks only when nothing
-// fits.
+// fits. A value that the fixed form only rounds (it still reads back as a number) keeps that
+// form when no exponent form fits: asterisks would make the whole record unreadable.
 std::string fixed_field_text(double x, int w, int d, int scale, RealPolicy policy) {
   std::string text = fixed_text(x, w, d, scale);
-  bool lost = text.find('*') != std::string::npos;
+  const bool too_large = text.find('*') != std::string::npos;
+  bool lost = too_large;
   if (!lost && policy == RealPolicy::Stored && x != 0.0) {
     double back = 0.0;
     // The text is read back as a reader of the file would: without the scale factor.
@@ -102,7 +104,7 @@ std::string fixed_field_text(double x, int w, int d, int scale, RealPolicy polic
   int sign = x < 0 ? 1 : 0;
   int digits = w - 7;
   if (digits < 0) digits = w - 6 - sign;
-  if (digits < 0) return stars(w);
+  if (digits < 0) return too_large ? stars(w) : text;
   return exponent_text(x, w, digits, 1, 'E', 0);
 }
 

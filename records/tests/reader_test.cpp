@@ -58,6 +58,28 @@ INSTANTIATE_TEST_SUITE_P(
                     RealCase{"", "(F10.2)", ReadStatus::End, 0.0},
                     RealCase{"\x1a", "(F10.2)", ReadStatus::End, 0.0}));
 
+// Fields as a hand might type them: exponents in F fields with and without a point, a bare
+// point, blanks inside the number, a scale factor, signs alone.
+INSTANTIATE_TEST_SUITE_P(
+    HandTyped, RealFields,
+    testing::Values(RealCase{"1.5E3\n", "(F10.0)", ReadStatus::Ok, 1500.0},
+                    RealCase{"  -.5\n", "(F10.0)", ReadStatus::Ok, -0.5},
+                    RealCase{"  -.5\n", "(F10.3)", ReadStatus::Ok, -0.5},
+                    // Without a point the implied decimals still apply before the exponent.
+                    RealCase{"      15E2\n", "(F10.2)", ReadStatus::Ok, 15.0},
+                    RealCase{"   1.5d-1\n", "(F10.0)", ReadStatus::Ok, 0.15},
+                    RealCase{"1.5 E +3\n", "(F10.0)", ReadStatus::Ok, 1500.0},
+                    RealCase{"     12345\n", "(F10.4)", ReadStatus::Ok, 1.2345},
+                    RealCase{"   +7\n", "(F5.0)", ReadStatus::Ok, 7.0},
+                    RealCase{"1234567\n", "(F5.0)", ReadStatus::Ok, 12345.0},  // five columns
+                    RealCase{"        5.\n", "(1PF10.0)", ReadStatus::Ok, 0.5},
+                    RealCase{"      5.E0\n", "(1PF10.0)", ReadStatus::Ok, 5.0},
+                    RealCase{"   1.5\r\n", "(F6.0)", ReadStatus::Ok, 1.5},
+                    RealCase{"     .\n", "(F10.0)", ReadStatus::Error, 0.0},
+                    RealCase{"    +.\n", "(F10.0)", ReadStatus::Error, 0.0},
+                    RealCase{"     E5\n", "(F10.0)", ReadStatus::Error, 0.0},
+                    RealCase{"  1.5e3x\n", "(F10.0)", ReadStatus::Error, 0.0}));
+
 TEST(Reader, RecordsOfMixedFields) {
   std::istringstream in(
       "  -1000.0     500.0    -500.0     500.0      10.0    0    1\r\n"

@@ -104,6 +104,47 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"(5(I5,F10.3))", rec::Items(1, 1.5, 2, 2.5), "    1     1.500    2     2.500\n"},
         Case{"(I3:,' more')", rec::Items(1), "  1\n"}));
 
+// Cases at the edges of the notation: ties on exact binary values, fields one column too
+// narrow, exponent forms in small widths and with a scale factor, and reversion into nested
+// groups with repeat counts.
+INSTANTIATE_TEST_SUITE_P(
+    Edges, WriterTable,
+    testing::Values(
+        // A tie rounds away from zero only when the binary value is the tie itself.
+        Case{"(F3.0)", rec::Items(2.5), " 3.\n"}, Case{"(F3.0)", rec::Items(-2.5), "-3.\n"},
+        Case{"(F4.2)", rec::Items(0.375f), "0.38\n"},
+        Case{"(F5.2)", rec::Items(1.005), " 1.00\n"},  // 1.00499999999999989...
+        Case{"(E10.2)", rec::Items(0.125), "  0.13E+00\n"},
+        Case{"(1PE8.0)", rec::Items(2.5), "  3.E+00\n"},
+        Case{"(1PE9.2)", rec::Items(9.995f), " 9.99E+00\n"},  // 9.99499988...
+        Case{"(E10.3)", rec::Items(9.9995), " 0.100E+02\n"},  // the carry raises the exponent
+        // One column short: the sign or the leading zero goes first, then the field overflows.
+        Case{"(F3.1)", rec::Items(-0.5), "-.5\n"}, Case{"(F2.1)", rec::Items(-0.5), "**\n"},
+        Case{"(F2.0)", rec::Items(-0.4), "**\n"}, Case{"(F5.1)", rec::Items(99.95), "100.0\n"},
+        Case{"(F4.1)", rec::Items(99.95), "****\n"},
+        Case{"(F7.1)", rec::Items(-9999.96), "-1.E+04\n"},
+        Case{"(F8.3)", rec::Items(-999.9996), "-1.0E+03\n"}, Case{"(I2)", rec::Items(-9), "-9\n"},
+        Case{"(I2)", rec::Items(-10), "**\n"}, Case{"(I3.2)", rec::Items(-1), "-01\n"},
+        // E in small widths: the leading zero, then the field, gives way.
+        Case{"(E7.1)", rec::Items(1.5), "0.2E+01\n"}, Case{"(E6.1)", rec::Items(1.5), ".2E+01\n"},
+        Case{"(E5.1)", rec::Items(1.5), "*****\n"}, Case{"(E6.1)", rec::Items(-1.5), "******\n"},
+        Case{"(1PE7.1)", rec::Items(-0.05), "*******\n"},
+        Case{"(E10.3E3)", rec::Items(123.456), "0.123E+003\n"},
+        Case{"(1PE10.3E1)", rec::Items(1.0e10), "**********\n"},
+        Case{"(2PE10.2)", rec::Items(123.4), "  12.3E+01\n"},
+        Case{"(-1PE10.3)", rec::Items(123.4), " 0.012E+04\n"},
+        // Reversion goes to the last group of the outer level with its count, however deep the
+        // groups inside it; a scale factor stays in force across it.
+        Case{"(I2,2(I1,2(I2)))", rec::Items(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13),
+             " 12 3 45 6 7\n8 910*1213\n"},
+        Case{"(2(I2,'a'),3(I1))", rec::Items(1, 2, 3, 4, 5, 6, 7, 8, 9, 10),
+             " 1a 2a345\n678\n9*\n"},
+        Case{"(I1,2(I2,(I3)))", rec::Items(1, 2, 3, 4, 5, 6, 7, 8), "1 2  3 4  5\n 6  7 8\n"},
+        Case{"(2(1X,2(I1,'+')),'|')", rec::Items(1, 2, 3, 4, 5, 6, 7, 8, 9),
+             " 1+2+ 3+4+|\n 5+6+ 7+8+|\n 9+\n"},
+        Case{"(I1,3(/I2))", rec::Items(1, 2, 3, 4, 5), "1\n 2\n 3\n 4\n\n 5\n\n"},
+        Case{"(1PE10.2,(F6.2))", rec::Items(1.0, 1.0, 2.0), "  1.00E+00 10.00\n 20.00\n"}));
+
 // Ranges write each element as an item; floats convert exactly.
 TEST(Writer, RangesAndMixedItems) {
   std::vector<float> xy{1.5f, -2.25f, 3.0f};
@@ -130,6 +171,12 @@ TEST(Writer, StoredPolicyKeepsValuesThatAFixedFieldWouldLose) {
            C{"(F10.3)", 1.0e-30, "     0.000\n", " 1.000E-30\n"},
            C{"(F10.0)", 0.4, "        0.\n", " 4.000E-01\n"},
            C{"(F10.0)", 123.4, "      123.\n", "      123.\n"},
+           C{"(F10.2)", 0.005, "      0.01\n", " 5.000E-03\n"},  // reads back twice the value
+           C{"(F10.2)", 0.995, "      0.99\n", "      0.99\n"},  // 0.99499999...: within 1 %
+           C{"(F7.2)", 1.0e-9, "   0.00\n", " 1.E-09\n"},
+           // No exponent form fits: the fixed form still reads back as a number.
+           C{"(F5.2)", 1.0e-9, " 0.00\n", " 0.00\n"},
+           C{"(F4.2)", -0.001, "-.00\n", "-.00\n"},
        }) {
     EXPECT_EQ(rec::fmt(c.format, c.value), c.report) << c.format << " " << c.value;
     EXPECT_EQ(rec::fmt_stored(c.format, c.value), c.stored) << c.format << " " << c.value;

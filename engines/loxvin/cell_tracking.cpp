@@ -229,7 +229,7 @@ void pliden(Run& r, float x, float y) {
   if (x > p.xmax) x = p.xmax - 0.01f;
   if (y < p.ymin) y = p.ymin + 0.01f;
   if (y > p.ymax) y = p.ymax - 0.01f;
-  if (p.iugrid == 0) {
+  if (p.iugrid != 1) {  // typed grid lines: search along them
     if (!(t.xbl <= x && x <= t.xbr && t.ybb <= y && y <= t.ybt)) {
       t.delx = x - t.xlast;
       t.dely = y - t.ylast;

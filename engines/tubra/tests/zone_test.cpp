@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "engines/tubra/tests/fixtures.h"
 
@@ -306,6 +309,73 @@ TEST(TimeRelatedZone, AreaAndRadialZones) {
     }
     EXPECT_NEAR(std::fabs(area) / 2 / (kPiD + 500 * 100 / 2.5), 0.985, 0.02);
   }
+}
+
+// The curve records of a plot stream without labels: a count, then the points eight fields a
+// line.
+std::vector<std::vector<std::pair<double, double>>> curves_of(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::vector<std::pair<double, double>>> curves;
+  std::string line;
+  while (std::getline(in, line)) {
+    const int n = std::stoi(line);
+    std::vector<double> values;
+    while (static_cast<int>(values.size()) < 2 * n && std::getline(in, line)) {
+      for (std::size_t c = 0; c + 10 <= line.size(); c += 10) {
+        values.push_back(std::stod(line.substr(c, 10)));
+      }
+    }
+    auto& pts = curves.emplace_back();
+    for (std::size_t i = 0; i + 1 < values.size(); i += 2)
+      pts.emplace_back(values[i], values[i + 1]);
+  }
+  return curves;
+}
+
+// Travel time along a traced polyline (user frame), from the velocity at each chord's middle.
+double travel_time(const Traced& t, const std::vector<std::pair<double, double>>& pts) {
+  const Well& w = t.w;
+  const double c = std::cos(w.orient), s = std::sin(w.orient);
+  const double x0 = w.xw - w.dist * c, y0 = w.yw - w.dist * s;
+  double time = 0;
+  for (std::size_t i = 1; i < pts.size(); ++i) {
+    const double xm = (pts[i - 1].first + pts[i].first) / 2 - x0;
+    const double ym = (pts[i - 1].second + pts[i].second) / 2 - y0;
+    real vx, vy;
+    vsiaq(w, static_cast<real>(c * xm + s * ym), static_cast<real>(-s * xm + c * ym), vx, vy);
+    time += std::hypot(pts[i].first - pts[i - 1].first, pts[i].second - pts[i - 1].second) /
+            std::hypot(vx, vy);
+  }
+  return time;
+}
+
+TEST(TimeRelatedZone, LongTravelTimeCutsTheStagnationNeighboursShort) {
+  // TDFAC = 2 pi U^2 / (B Q n) = 2 pi / 1250 per day, so TTIME = 2000 gives TDIM > 2 pi: the
+  // two pathlines beside the stagnation direction end at 2 pi / TDFAC = 1250 days, the next two
+  // at (TDIM + 2 pi) / (2 TDFAC) = 1625 days, the middle one at the stagnation point.
+  WellSpec w;
+  w.iczopt = 2;
+  w.ttime = 2000;
+  w.npath = 20;
+  Traced t(one_well(w, -2000, 500));
+  t.run();
+  ASSERT_EQ(t.w.npath, 24);
+  const auto curves = curves_of(t.plot.str());
+  ASSERT_EQ(curves.size(), 24u);
+  for (int l = 1; l <= 24; ++l) {
+    SCOPED_TRACE(l);
+    const auto& pts = curves[static_cast<std::size_t>(l - 1)];
+    if (l == 13) {
+      EXPECT_LE(std::hypot(pts.back().first - 79.58, pts.back().second), 2.0);
+      EXPECT_LT(travel_time(t, pts), 1250);
+      continue;
+    }
+    const double expected = l == 12 || l == 14 ? 1250 : l == 11 || l == 15 ? 1625 : 2000;
+    EXPECT_NEAR(travel_time(t, pts) / expected, 1.0, 0.01);
+  }
+  // The upstream line against the travel time along the axis.
+  const double up = solve([](double r) { return upstream_time(500, 1, 2.5, 1, r); }, 2000, 1, 2000);
+  EXPECT_NEAR(-curves[0].back().first, up, 1.0);
 }
 
 TEST(HybridZone, CapRadiusIsTheUpstreamTravelDistance) {

@@ -256,6 +256,27 @@ TEST(FenqalFiles, FeetReportsFixedFormsAndFeetUnits) {
   EXPECT_EQ(read_file("ZORP.PLT").substr(0, 46), "     -500.     1500.     -500.      500.    1\n");
 }
 
+// The header shows the period as read and the step after its default; the tracing itself runs
+// without a limit, so a streamline that cannot move is at rest, not at the end of the period.
+TEST(FenqalFiles, PeriodOfZeroIsPrintedAsReadAndTracedWithoutLimit) {
+  testsupport::TempDir dir;
+  Sav s;
+  s.adsorb = 1;  // everything held back: no streamline moves
+  s.injection = {SavWell{.name = "INJA      ", .q = 100, .npath = 2}};
+  s.tlimit = 0;
+  s.dlmax = 0;
+  Outcome r;
+  run_with(s.text(), r);
+  ASSERT_EQ(r.end.code, 0);
+  const auto lines = lines_of(read_file("FENQAL.OUT"));
+  ASSERT_GE(lines.size(), 28u);
+  EXPECT_EQ(lines[7], " PERIOD STUDIED                  = 0.000E+00 DAYS    ");
+  EXPECT_EQ(lines[10], " STREAMLINE STEP LENGTH          = 5.000E+00 METERS  ");
+  EXPECT_EQ(lines[11], " ADSORPTION CAPACITY OF ROCK     =    100.00 PERCENT");
+  EXPECT_EQ(lines[lines.size() - 2], "     1      STAGNATION      0.0 DAYS          0.0");
+  EXPECT_EQ(lines.back(), "     2      STAGNATION      0.0 DAYS        180.0");
+}
+
 TEST(FenqalFiles, HeadGridOfALinearHeadByteForByte) {
   testsupport::TempDir dir;
   // No well has a rate, so the heads fall 0.25 m per metre along x through 100 m at x = 500.

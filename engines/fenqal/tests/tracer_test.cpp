@@ -158,6 +158,14 @@ TEST(FenqalTracing, DoubletArrivalTimesFollowTheCircularStreamlines) {
     EXPECT_EQ(l.xs.back(), 200.0f);
     EXPECT_EQ(l.ys.back(), 0.0f);
   }
+  // The scheme's own times, from an independent simulation of its stepping rules. They tell the
+  // specified start of each step (the velocity evaluated last, before the final correction)
+  // from a fresh evaluation at the accepted point, which gives 134.963, 315.150 and 2119.866.
+  const struct {
+    int j;
+    double t, tol;
+  } scheme[] = {{2, 134.965, 0.001}, {3, 315.168, 0.005}, {4, 2120.06, 0.03}};
+  for (const auto& c : scheme) EXPECT_NEAR(lines[c.j - 1].f.t, c.t, c.tol) << "streamline " << c.j;
   EXPECT_EQ(lines[4].f.ireach, 0);  // straight away from the pumping well
   EXPECT_GE(lines[4].f.t, 5000.0f);
   for (int j = 2; j <= 4; ++j) {

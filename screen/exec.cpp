@@ -45,8 +45,10 @@ std::string tail_word(std::string_view tail) {
 }
 
 // Runs a child and waits for it; the kit status is 0 when it ran, else why it could not start.
-int spawn_and_wait(Backend& backend, const std::string& path,
-                   const std::vector<std::string>& args) {
+// With `show_screen` the child starts below the screen the program showed (the interpreter,
+// which writes lines, under its notice); a full-screen child draws its own screen anyway.
+int spawn_and_wait(Backend& backend, const std::string& path, const std::vector<std::string>& args,
+                   bool show_screen) {
   std::vector<char*> argv;
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
@@ -70,6 +72,7 @@ int spawn_and_wait(Backend& backend, const std::string& path,
   sigemptyset(&ignore.sa_mask);
 
   backend.suspend();
+  if (show_screen) backend.keep_screen_shown();
   sigaction(SIGINT, &ignore, &old_int);
   sigaction(SIGQUIT, &ignore, &old_quit);
   pid_t pid = 0;
@@ -126,7 +129,7 @@ void Kit::exec(std::string_view program, std::string_view tail) {
   std::string word = tail_word(tail);
   if (!word.empty()) args.push_back(word);
   present();  // a notice written just before the start is seen while the child loads
-  status_ = spawn_and_wait(backend_, path.string(), args);
+  status_ = spawn_and_wait(backend_, path.string(), args, false);
   present();  // the child drew on the terminal: show the kit's screen again
 }
 
@@ -139,7 +142,7 @@ std::string Kit::comspec() {
 void Kit::run_shell() {
   std::string shell = comspec();
   present();
-  status_ = spawn_and_wait(backend_, shell, {shell});
+  status_ = spawn_and_wait(backend_, shell, {shell}, true);
   present();
 }
 

@@ -116,6 +116,9 @@ class Backend {
   // Hands the terminal to a child program (cooked mode, normal screen) and takes it back.
   virtual void suspend() = 0;
   virtual void resume() = 0;
+  // After suspend(): writes the screen the kit showed onto the terminal's own screen, so that a
+  // child that writes lines (the command interpreter) starts below what the program showed.
+  virtual void keep_screen_shown() {}
   // Puts the terminal back as it was before the program started; called once at the end.
   virtual void restore() = 0;
   // True when Ctrl-C was pressed while no key was being read.

@@ -131,6 +131,10 @@ class TerminalBackend : public Backend {
     endwin();
   }
 
+  void keep_screen_shown() override {
+    if (active_) leave_screen_shown();
+  }
+
   void resume() override {
     if (!active_) return;
     reset_prog_mode();

@@ -26,10 +26,10 @@ TEST(FormsOnATerminal, FieldMenuShellListingAndPrompt) {
   tmux.keys("x");
   EXPECT_TRUE(tmux.hides("(H)ELP")) << tmux.screen();
 
-  // The notice before the interpreter is checked on the headless backend: the terminal backend
-  // hands the interpreter the normal screen, not the form's.
+  // The interpreter gets the terminal's own screen, with the notice written above its prompt.
   tmux.keys("F1");
   EXPECT_TRUE(tmux.hides("FORM PROBE")) << tmux.screen();
+  EXPECT_TRUE(tmux.shows("DOS Shell: type EXIT to return to ZORP code")) << tmux.screen();
   tmux.keys("'echo IN-THE-SHELL' Enter");
   EXPECT_TRUE(tmux.shows("IN-THE-SHELL")) << tmux.screen();
   tmux.keys("'exit' Enter");

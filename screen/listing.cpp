@@ -87,9 +87,13 @@ void Kit::list_directory(std::string_view typed) {
     if (describe(path, path.filename().string(), e)) entries.push_back(e);
   }
 
+  // The heading names the directory the entries are in, as DIR does for a file or a pattern.
+  std::filesystem::path listed = (found && S_ISDIR(st.st_mode)) ? dir : path.parent_path();
+  if (listed.empty()) listed = ".";
+  std::string heading = std::filesystem::absolute(listed, ec).lexically_normal().string();
+  if (heading.size() > 1 && heading.back() == '/') heading.pop_back();
   lines.push_back("");
-  std::filesystem::path shown = std::filesystem::absolute(path, ec);
-  lines.push_back(" Directory of " + (ec ? text : shown.lexically_normal().string()));
+  lines.push_back(" Directory of " + (ec ? text : heading));
   lines.push_back("");
   if (!found || ec) {
     lines.push_back("File not found");

@@ -185,6 +185,8 @@ TEST_F(DosTest, ListingIsSortedAndPaged) {
   EXPECT_TRUE(backend.script_empty());
   // Page one: a blank line, the heading, a blank line and 20 names, then the prompt.
   EXPECT_NE(backend.screen_text().find("Press any key to continue . . ."), std::string::npos);
+  const std::string heading = " Directory of " + fs::current_path().string();
+  EXPECT_EQ(backend.row_text(1), heading);
   EXPECT_NE(backend.row_text(3).find("F101.SAV"), std::string::npos);
   EXPECT_NE(backend.row_text(3).find("3"), std::string::npos);
   std::string all = kit.screen_text();
@@ -195,11 +197,13 @@ TEST_F(DosTest, ListingIsSortedAndPaged) {
   kit.locate(0, 0);
   kit.list_directory("F10?.SAV");  // a pattern in the last component, as DIR takes it
   EXPECT_NE(kit.screen_text().find("9 File(s)"), std::string::npos) << kit.screen_text();
+  EXPECT_EQ(kit.row_text(1), heading);  // the directory, not the pattern
   EXPECT_EQ(kit.screen_text().find("F110.SAV"), std::string::npos);
   kit.clr();
   kit.locate(0, 0);
   kit.list_directory("F105.SAV   ");
   EXPECT_NE(kit.row_text(3).find("F105.SAV"), std::string::npos);
+  EXPECT_EQ(kit.row_text(1), heading);
   EXPECT_NE(kit.screen_text().find("1 File(s)"), std::string::npos);
 }
 

@@ -59,6 +59,21 @@ TEST(LoxvinNumericTracking, UniformHeadsGiveUniformFlow) {
   }
 }
 
+// The largest grid, 55 lines each way, fills the node and element tables to their ends.
+TEST(LoxvinNumericTracking, LargestGrid) {
+  testsupport::TempDir dir;
+  for (int ihdata : {1, 2}) {
+    Spec s = grid(0, 5400, 0, 5400, 55, 55, ihdata);
+    const std::vector<float> l = lines(0, 5400, 55);
+    auto h = [](double x, double y) { return 20 - 0.001 * x - 0.0005 * y; };
+    Bench b(s, ihdata == 1 ? heads_text(l, l, h) : heads_text(centres(l), centres(l), h));
+    Path p = trace(b, 10, 10, 1e7);
+    EXPECT_EQ(p.limit, 0) << ihdata;
+    EXPECT_FLOAT_EQ(p.pts.back().first, 5400) << ihdata;  // along the gradient (2, 1)
+    EXPECT_NEAR(p.pts.back().second, 10 + 5390 / 2.0, 1) << ihdata;
+  }
+}
+
 // On square cells the faces of h = 100 - a(x² - y²)/(2k) carry exactly v = (a x, -a y), which
 // varies linearly across every cell: the particle keeps x·y constant.
 TEST(LoxvinNumericTracking, InCellSolutionIsExact) {

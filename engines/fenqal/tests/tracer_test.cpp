@@ -91,6 +91,24 @@ TEST(FenqalTracing, RadialFrontsOfOneInjectionWellAreCirclesOfTheInjectedVolume)
   }
 }
 
+// The first step leaves from the well's radius and ends one step further out; its time is the
+// step over the speed at its far end, and a front inside it lies on the line from the radius
+// along that velocity. Radial speed Q / (2 pi n b r).
+TEST(FenqalTracing, FirstStepRunsFromTheRadiusAtTheSpeedOneStepOut) {
+  Sav s = radial();
+  s.injection[0].npath = 1;
+  s.times = {0.01f};
+  Problem p = read(s);
+  p.tlimit = 0.02f;  // ends after the first step
+  const Line l = trace(p, 1)[0];
+  const double speed = 1000.0 / (2 * kPi * 0.25 * 10 * 1.5);
+  ASSERT_EQ(l.xs.size(), 3u);
+  EXPECT_EQ(l.xs[1], 0.5f);
+  EXPECT_EQ(l.xs[2], 1.5f);
+  EXPECT_NEAR(l.f.t, 1.0 / speed, 1e-6);
+  EXPECT_NEAR(l.front_x[0], 0.5 + 0.01 * speed, 1e-5);
+}
+
 TEST(FenqalTracing, AllSevenFrontTimesAreCrossedWithoutReadingPastTheTable) {
   Sav s = radial();
   s.injection[0].npath = 6;

@@ -86,7 +86,8 @@ void Forms::hedinfo(int& nhcols, int& nhrows, float& xref, float& yref, float& h
       kit.prints("press any key ...");
       kit.setattr(31);
       kit.anykey();
-      kit.clrrect(10, 5, 11, 70);
+      // The message runs to column 71: the clear takes it all, so no "!" is left behind.
+      kit.clrrect(10, 5, 11, 71);
       kit.curson();
       nhcols = old_cols;
       nhrows = old_rows;

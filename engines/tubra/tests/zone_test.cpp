@@ -311,6 +311,55 @@ TEST(TimeRelatedZone, AreaAndRadialZones) {
   }
 }
 
+TEST(TimeRelatedZone, StreamAxisExtentsMatchTravelTimes) {
+  // Flow straight at a stream 100 m from the well (user x = -100). Along the axis through well
+  // and image the backward motion has |dx/dt| = (U/nB) (x^2 + D^2 (p - 1)) / |x^2 - D^2| in the
+  // local x (distance from the stream), which integrates in closed form on both sides.
+  const double nb = 2.5, d = 100;
+  struct Case {
+    float qw, ttime;
+  } cases[] = {{500, 200}, {500, 400}, {200, 24.81f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.qw << " " << c.ttime);
+    const double p = c.qw / (kPiD * d);
+    const double b2 = d * d * (p - 1);  // x^2 + b2 is the numerator
+    // Antiderivative of 1 / (x^2 + b2) for either sign of b2 (p above or below 1).
+    const auto inv = [&](double x) {
+      if (b2 > 0) return std::atan(x / std::sqrt(b2)) / std::sqrt(b2);
+      const double xs = std::sqrt(-b2);
+      return std::log(std::fabs((x - xs) / (x + xs))) / (2 * xs);
+    };
+    const double k = d * d + b2;  // (D^2 - x^2) = k - (x^2 + b2)
+    const auto up = [&](double x) { return nb * ((x - (d + 1)) - k * (inv(x) - inv(d + 1))); };
+    const auto toward = [&](double x) { return nb * (k * (inv(d - 1) - inv(x)) - ((d - 1) - x)); };
+    // Towards the stream: the stream itself when reached in time, else before the stagnation
+    // point between stream and well (p below 1).
+    const double xstop = b2 > 0 ? 0.0 : std::sqrt(-b2) + 1e-6;
+    const double toward_end = toward(xstop) <= c.ttime ? 0.0
+                                                       : solve([&](double x) { return -toward(x); },
+                                                               -c.ttime, xstop, d - 1);
+
+    WellSpec w = bounded(1, 180, c.qw);
+    w.iczopt = 2;
+    w.ttime = c.ttime;
+    w.npath = 40;  // an even spread that keeps a line on the axis towards the stream
+    Traced t(one_well(w, -200, 1000));
+    t.run();
+    Zone& z = *t.zone;
+    int axis = 0;
+    for (int i = 1; i <= t.w.npath; ++i) {
+      if (std::fabs(z.theta(i) - kPiD) < 1e-4) axis = i;
+    }
+    ASSERT_GT(axis, 0);
+    ASSERT_NEAR(z.theta(1), 0, 1e-6);
+    // User x = local x - 100.
+    EXPECT_NEAR(z.xend(1) + d, solve(up, c.ttime, d + 1, 1100), 0.5);
+    EXPECT_NEAR(z.yend(1), 0, 0.05);
+    EXPECT_NEAR(z.xend(axis) + d, toward_end, 0.5);
+    EXPECT_NEAR(z.yend(axis), 0, 0.05);
+  }
+}
+
 // The curve records of a plot stream without labels: a count, then the points eight fields a
 // line.
 std::vector<std::vector<std::pair<double, double>>> curves_of(const std::string& text) {

@@ -47,7 +47,7 @@ std::string copy_failure(int status) {
     case kPathNotFound:
       return "Path not found; nothing was copied!";
     case kAccessDenied:
-      return "Access denied (regular files only); nothing copied!";
+      return "Access denied (regular files only)!";
     default:
       return "Copy failed (error " + std::to_string(status) + "); nothing was copied!";
   }

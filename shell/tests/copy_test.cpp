@@ -100,7 +100,7 @@ void make_hostile_files(const fs::path& dir) {
 }
 
 const std::string kSelf = "Can not copy file onto itself!  press any key...";
-const std::string kDenied = "Access denied (regular files only); nothing copied!";
+const std::string kDenied = "Access denied (regular files only)!";
 const std::string kMissing = "FILE DOES NOT EXIST!  press any key...";
 
 TEST_F(CopyTest, LoadRefusesWhatIsNotAnotherRegularProblemFile) {
@@ -129,6 +129,7 @@ TEST_F(CopyTest, LoadRefusesWhatIsNotAnotherRegularProblemFile) {
     EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(10));
     EXPECT_NE(b.row_text(14).find(c.message), std::string::npos) << b.row_text(14);
     EXPECT_NE(b.row_text(14).find("press any key..."), std::string::npos) << b.row_text(14);
+    EXPECT_EQ(static_cast<unsigned char>(b.char_at(14, 73)), 0xB3) << b.row_text(14);
     EXPECT_EQ(problem(), kProblem);
     EXPECT_FALSE(editor_started());
     EXPECT_FALSE(fs::exists(data.path() / "X"));
@@ -155,8 +156,9 @@ TEST_F(CopyTest, SaveRefusesTargetsThatAreNotRegularFilesAndItself) {
     if (c.asks_overwrite) keys("y");
     EXPECT_EQ(run().code, 254);
     EXPECT_NE(b.row_text(14).find(c.message), std::string::npos) << b.row_text(14);
-    // The message and its key prompt fit on the dialog's row.
+    // The message and its key prompt fit inside the dialog's frame.
     EXPECT_NE(b.row_text(14).find("press any key..."), std::string::npos) << b.row_text(14);
+    EXPECT_EQ(static_cast<unsigned char>(b.char_at(14, 73)), 0xB3) << b.row_text(14);
     EXPECT_EQ(problem(), kProblem);
     EXPECT_EQ(fs::status(data.path() / "fifo").type(), fs::file_type::fifo);
     EXPECT_TRUE(fs::is_directory(data.path() / "folder"));

@@ -201,6 +201,7 @@ TEST(SteadyZone, StreamFunctionIsConstantAlongTracedLines) {
       one_well(bounded(1, 180, 500), -200, 1000),
       one_well(bounded(1, 0, 500), -200, 1000),
       one_well(bounded(1, 90, 314.2f), -200, 1000),
+      one_well(bounded(1, 150, 500), -200, 1000),
   };
   for (const ProblemSpec& spec : cases) {
     Traced t(spec);
@@ -245,6 +246,29 @@ TEST(SteadyZone, StreamClosures) {
     EXPECT_NEAR(z.ybnd(2), 0, 1e-3);
     EXPECT_NEAR(z.trk.x(z.trk.n), -80.48, 1.0);  // stream contribution line
     EXPECT_NEAR(z.trk.y(z.trk.n), -500, 1e-3);
+  }
+  {
+    // Flow at 30 degrees onto the stream: the flow across the stream changes direction where
+    // U cos(alpha) + Q D / (pi (y^2 + D^2)) = 0, below the foot of the well since the flow runs
+    // up the stream. Two lines pass that bounding point: one upstream, one into the well.
+    Traced t(one_well(bounded(1, 150, 500), -200, 1000));
+    t.run();
+    Zone& z = *t.zone;
+    const double ya = -100 * std::sqrt(500 / (kPiD * 100 * std::cos(kPiD / 6)) - 1);
+    EXPECT_NEAR(z.ya, ya, 0.05);
+    ASSERT_EQ(z.nline, 5);
+    const Line& up = z.div(4);
+    const Line& in = z.div(5);
+    EXPECT_NEAR(up.x(1), -100, 1e-3);
+    EXPECT_NEAR(up.y(1), ya - z.dstart, 0.05);
+    EXPECT_NEAR(in.y(1), ya + z.dstart, 0.05);
+    EXPECT_NEAR(in.x(in.n), 0, 1e-3);  // ends in the well
+    EXPECT_NEAR(in.y(in.n), 0, 1e-3);
+    // The closure runs from the bounding point to where the first dividing streamline meets
+    // the stream.
+    EXPECT_NEAR(z.div(1).x(z.div(1).n), -100, 1e-3);
+    EXPECT_NEAR(z.ybnd(1), ya, 0.05);
+    EXPECT_NEAR(z.ybnd(2), z.div(1).y(z.div(1).n), 1e-3);
   }
 }
 

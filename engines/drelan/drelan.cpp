@@ -84,6 +84,7 @@ void monte_carlo(Run& run) {
   tr.tracer.on_abort = [&run] { check_written(run); };
 
   Sampler sampler(p, run.gen, Listings{&run.ranbnd, &run.captur, &run.dd, &run.report});
+  sampler.poll = [&kit] { kit.poll_break(); };
   kit.clr();
   kit.locate(0, 0);
   for (int iter = 1; iter <= p.nmcrun; ++iter) {

@@ -131,6 +131,7 @@ void Sampler::rangen(int iter, ParameterSet& set) {
       const int id = p_.iparid(k);
       const bool bounded = p_.itype(k) >= kNormal && p_.itype(k) <= kExponential;
       for (long tries = 1;; ++tries) {
+        if (poll) poll();
         v_ = draw(k);
         const bool out_of_bounds = bounded && chkbnd(k, iter, v_);
         if (!out_of_bounds && store_by_identity(set, id, v_)) break;

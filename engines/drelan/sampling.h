@@ -2,6 +2,7 @@
 // that record the accepted sets and the rejected draws.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -41,6 +42,10 @@ class Sampler {
   // RANGEN: draws run `iter`'s set until it passes every screen, writes the listings.
   // Throws StopRun when the data cannot give a set.
   void rangen(int iter, ParameterSet& set);
+
+  // Called before every draw of a value, so that Ctrl-Break can end a run whose redraws take
+  // long (up to the redraw limits, with listing lines for each rejection).
+  std::function<void()> poll;
 
  private:
   float uniform(float xl, float xu);

@@ -4,12 +4,16 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <vector>
 
 #include "engines/drelan/drelan.h"
 #include "engines/drelan/echo.h"
+#include "engines/drelan/polar.h"
+#include "engines/drelan/sampling.h"
 #include "engines/drelan/tests/fixtures.h"
+#include "engines/drelan/zone.h"
 #include "screen/headless.h"
 #include "testsupport/plot_grammar.h"
 #include "testsupport/testsupport.h"
@@ -343,6 +347,70 @@ TEST(DrelanProgram, PercentileZonesFollowTheRankedRuns) {
     const double want = std::sqrt(1 + q[idx[k] - 1] * 3650 / (3.1416 * 20 * 0.25));
     EXPECT_NEAR(plot.curves[k + 1].points[0].second, want, 3e-4 * want + 0.05) << idx[k];
   }
+}
+
+TEST(DrelanProgram, PercentileZoneIsTheRunsZoneTurnedIntoTheUserFrame) {
+  // Flow towards 30 degrees, the well away from the origin: the local x axis points to 210
+  // degrees, and point j of the zone lies at the run's radius at angle ANG(j) from it, turning
+  // counter-clockwise for points 1..30 and clockwise for their mirror images 31..59.
+  testsupport::TempDir dir;
+  Sav sav = Sav::constant();
+  sav.angle = 30;
+  sav.xw = 1000;
+  sav.yw = -500;
+  sav.xmin = -2000;
+  sav.xmax = 4000;
+  sav.ymin = -3500;
+  sav.ymax = 2500;
+  sav.nmcrun = 2;
+  testsupport::write_file("DRELAN.SAV", sav.text());
+  kit::HeadlessBackend b;
+  ASSERT_EQ(run(b).code, 0);
+
+  // The run's radii, traced alone with the same values.
+  std::istringstream in(sav.text());
+  drelan::Problem p;
+  ASSERT_EQ(drelan::tbrinp(in, p).kind, drelan::ReadOutcome::Ok);
+  drelan::ParameterSet set;
+  set.qw = p.mean(1);
+  set.condkx = p.mean(2);
+  set.gradt = p.mean(3);
+  set.poros = p.mean(4);
+  set.thick = p.mean(5);
+  set.transm = set.thick * set.condkx;
+  set.u = set.transm * set.gradt;
+  auto tr = std::make_unique<drelan::Tracing>();
+  tr->setup(nullptr, p, nullptr);
+  tr->take(set);
+  tr->well.npath = p.npath;
+  tr->siaqxa();
+  const int n = tr->zone.nout;
+  drelan::PolarForm pf;
+  auto radii = std::make_unique<drelan::RadiusTable>();
+  drelan::conpol(tr->zone.xend.range(1, n), tr->zone.yend.range(1, n), pf);
+  drelan::polar(tr->zone.xend.range(1, n), tr->zone.yend.range(1, n), pf, *radii, 1);
+
+  const testsupport::PlotFile plot = testsupport::parse_plot_file(read_file("ZORP.PLT"));
+  ASSERT_TRUE(plot.problems.empty()) << plot.problems.front();
+  ASSERT_EQ(plot.curves.size(), 2u);
+  EXPECT_EQ(plot.curves[0].points,
+            (std::vector<std::pair<double, double>>{{1000.0, -500.0}, {1000.0, -500.0}}));
+  const auto& zone = plot.curves[1].points;
+  ASSERT_EQ(zone.size(), 60u);
+  const double orient = 210 * M_PI / 180;
+  for (int i = 1; i <= 60; ++i) {
+    const int j = i <= 30 ? i : i < 60 ? 60 - i : 1;
+    const double a = orient + (i <= 30 || i == 60 ? 1 : -1) * drelan::kAng(j);
+    const double r = (*radii)(j, 1);
+    EXPECT_NEAR(zone[i - 1].first, 1000 + r * std::cos(a), 0.06) << i;
+    EXPECT_NEAR(zone[i - 1].second, -500 + r * std::sin(a), 0.06) << i;
+  }
+  // The report lists the same points.
+  const std::vector<std::string> report = lines_of(read_file("DRELAN.OUT"));
+  const std::vector<std::string> plot_lines = lines_of(read_file("ZORP.PLT"));
+  ASSERT_GE(report.size(), 15u);
+  EXPECT_EQ(std::vector<std::string>(report.end() - 15, report.end()),
+            std::vector<std::string>(plot_lines.end() - 15, plot_lines.end()));
 }
 
 TEST(DrelanProgram, StopWithATextFlushesItsFiles) {

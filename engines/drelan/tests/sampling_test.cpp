@@ -181,6 +181,28 @@ TEST(DrelanSampling, RedrawsStopWithATextInsteadOfLoopingForEver) {
   }
 }
 
+TEST(DrelanSampling, RedrawsGiveCtrlBreakItsChance) {
+  // A set that always fails the drawdown screen redraws up to the limit; the poll before each
+  // draw is where Ctrl-Break ends the program instead.
+  const Problem p =
+      problem({{1, 0, 1000}, {2, 0, 10}, {3, 0, 0.001f}, {4, 0, 0.25f}, {5, 0, 20}}, 0, 5.0f);
+  drelan::Generator g;
+  Files f;
+  ParameterSet set;
+  drelan::Sampler s(p, g, f.listings());
+  struct Break {};
+  int polls = 0;
+  s.poll = [&polls] {
+    if (++polls == 5000) throw Break{};
+  };
+  EXPECT_THROW(s.rangen(1, set), Break);
+  // Five values a set: the break came during the thousandth set.
+  std::istringstream dd(f.dd.str());
+  int lines = 0;
+  for (std::string line; std::getline(dd, line);) ++lines;
+  EXPECT_EQ(lines, 3 + 999);
+}
+
 TEST(DrelanSampling, Log10UniformWithBoundsOfOppositeSignsStops) {
   const Problem p = problem({{2, 5, 0, 0, 0, 10}});
   drelan::Generator g, ref;
@@ -301,6 +323,28 @@ TEST(DrelanSampling, BoundsTruncateAndListEveryRejection) {
     EXPECT_EQ(line.substr(25), "     0.4000E+01     0.6000E+01");
   }
   EXPECT_NEAR(rejections / double(kN), 0.465, 0.01);
+}
+
+TEST(DrelanSampling, BoundsAndRangesHoldTheirOwnLimits) {
+  // A normal of no spread gives its mean exactly: on a bound it passes, and so do a gradient of
+  // 0 and a porosity just below 1.
+  const struct {
+    Rec rec;
+    float value;
+  } cases[] = {
+      {{1, 1, 50, 0, 0, 50}, 50},  {{1, 1, 50, 0, 50, 80}, 50},
+      {{3, 1, 0, 0, 0, 0.01f}, 0}, {{3, 0, 0}, 0},
+      {{4, 0, 0.999f}, 0.999f},
+  };
+  for (const auto& c : cases) {
+    const Problem p = problem({c.rec});
+    drelan::Generator g;
+    Files f;
+    ParameterSet set;
+    drelan::Sampler(p, g, f.listings(), 10).rangen(1, set);
+    EXPECT_EQ(value_of(set, c.rec.id), c.value) << c.rec.id << " " << c.rec.mean;
+    EXPECT_EQ(f.ranbnd.str(), "");
+  }
 }
 
 TEST(DrelanSampling, ConstantsConsumeNoDraw) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -102,6 +103,104 @@ TEST(DrelanZone, UniformFlowZonesAgainstTheirAxisTravelTimes) {
   // The leaky radial zone: the travel time integral of the Hantush-Jacob flux.
   const Radii leaky = radii(Case{.kprim = 0.001f, .bprim = 5});
   for (int j : {1, 18, 30}) EXPECT_NEAR(leaky[j - 1], 459.62, 459.62 * 3e-3) << j;
+}
+
+// How far a backward pathline along the flow axis gets in time `t` from the well radius, where
+// `speed` is its speed at distance x from the well: t = integral of dx / speed, by Simpson's rule
+// on growing steps. Stops where the speed vanishes (a stagnation point).
+template <class Speed>
+double axis_reach(Speed speed, double rw, double t) {
+  double x = rw, elapsed = 0, h = 1e-3;
+  for (;;) {
+    const double s0 = speed(x), s2 = speed(x + h);
+    if (!(s2 > 0)) return x;
+    const double dt = h / 6 * (1 / s0 + 4 / speed(x + h / 2) + 1 / s2);
+    if (elapsed + dt >= t) {
+      double lo = 0, hi = h;
+      for (int k = 0; k < 60; ++k) {
+        const double m = (lo + hi) / 2;
+        const double dm = m / 6 * (1 / s0 + 4 / speed(x + m / 2) + 1 / speed(x + m));
+        (elapsed + dm < t ? lo : hi) = m;
+      }
+      return x + lo;
+    }
+    elapsed += dt;
+    x += h;
+    h = std::min(1.01 * h, 0.5);
+  }
+}
+
+TEST(DrelanZone, ZonesAgainstTheAxisTravelTimeOfTheirOwnParameters) {
+  // Radial and uniform-flow zones, confined and leaky, with flow in several directions and the
+  // well away from the origin. On the axis the pathlines run straight: against the ambient flow
+  // at the speed V0 + F(x), towards the stagnation point at F(x) - V0, with the well's radial
+  // seepage speed F from the Hantush-Jacob flux (K1 of the standard library) or Q/(2 pi b n x).
+  const Case cases[] = {
+      {.q = 2500, .k = 12, .b = 15, .n = 0.3f, .rw = 0.5f, .ttime = 1000, .angle = 45, .dlmax = 4},
+      {.q = 500,
+       .k = 25,
+       .b = 10,
+       .n = 0.2f,
+       .i = 0.002f,
+       .ttime = 2000,
+       .angle = 30,
+       .xw = 100,
+       .yw = 200,
+       .dlmax = 4},
+      {.q = 500,
+       .k = 25,
+       .b = 10,
+       .n = 0.2f,
+       .i = 0.002f,
+       .kprim = 0.01f,
+       .bprim = 2,
+       .ttime = 2000,
+       .angle = 30,
+       .xw = 100,
+       .yw = 200,
+       .dlmax = 4},
+      {.q = 2500,
+       .k = 12,
+       .b = 15,
+       .n = 0.3f,
+       .kprim = 0.01f,
+       .bprim = 2,
+       .rw = 0.5f,
+       .ttime = 1000,
+       .angle = 45,
+       .dlmax = 4},
+      {.q = 800,
+       .k = 5,
+       .b = 30,
+       .n = 0.15f,
+       .i = 0.004f,
+       .kprim = 0.0005f,
+       .bprim = 10,
+       .rw = 0.3f,
+       .ttime = 5000,
+       .angle = 135,
+       .half = 5000,
+       .dlmax = 8,
+       .npath = 30},
+  };
+  for (const Case& c : cases) {
+    const double t = double(c.k) * c.b, v0 = t * c.i / (c.n * c.b);
+    const double l = c.kprim > 0 ? std::sqrt(t * c.bprim / c.kprim) : 0;
+    auto well = [&](double x) {
+      const double flux = l > 0 ? c.q * std::cyl_bessel_k(1.0, x / l) / (2 * M_PI * c.b * l)
+                                : c.q / (2 * M_PI * c.b * x);
+      return flux / c.n;
+    };
+    const double up = axis_reach([&](double x) { return v0 + well(x); }, c.rw, c.ttime);
+    const double down = axis_reach([&](double x) { return well(x) - v0; }, c.rw, c.ttime);
+    const Radii r = radii(c);
+    SCOPED_TRACE(testing::Message() << "Q " << c.q << " i " << c.i << " L " << l);
+    EXPECT_NEAR(r[0], up, 1e-3 * up);
+    EXPECT_NEAR(r[29], down, 1e-3 * down);
+    if (c.i == 0) {
+      EXPECT_NEAR(r[17], up, 1e-3 * up);  // 36 degrees, a pathline's angle
+    }
+  }
 }
 
 TEST(DrelanZone, LeakyZoneTendsToTheConfinedOneForALargeLeakageFactor) {

@@ -476,6 +476,39 @@ TEST(HybridZone, CapRadiusIsTheUpstreamTravelDistance) {
       std::string::npos);
 }
 
+TEST(HybridZone, CapBesideAStream) {
+  // Flow straight at a stream with QPARM above 1: the terminal point lies on the upstream axis
+  // where the closed-form travel time from the unit circle reaches TTIME, and the cap meets the
+  // two dividing streamlines that leave the stream's stagnation points upstream.
+  WellSpec w = bounded(1, 180, 500);
+  w.iczopt = 1;
+  w.ttime = 400;
+  Traced t(one_well(w, -200, 1000));
+  t.run();
+  Zone& z = *t.zone;
+  const double d = 100, p = 500 / (kPiD * d), b = d * std::sqrt(p - 1), k = p * d * d;
+  const auto up = [&](double x) {
+    return 2.5 * ((x - (d + 1)) - (k / b) * (std::atan(x / b) - std::atan((d + 1) / b)));
+  };
+  const double rt = solve(up, 400, d + 1, 1100) - d;
+  EXPECT_NEAR(z.rtmsla, rt, 1.0);
+  EXPECT_NEAR(z.xtmsla, rt, 1.0);
+  ASSERT_EQ(z.nline, 4);
+  ASSERT_EQ(z.ncap, 3);
+  EXPECT_NEAR(z.xarc(11), z.xtmsla, 1e-3);
+  EXPECT_NEAR(z.yarc(11), z.ytmsla, 1e-3);
+  // The ends of the arc lie on the circle, on the ends of the capped upstream lines 1 and 3.
+  const Line& l1 = z.div(1);
+  const Line& l3 = z.div(3);
+  for (int i : {1, 21}) EXPECT_NEAR(std::hypot(z.xarc(i), z.yarc(i)), z.rtmsla, 1.0) << i;
+  EXPECT_NEAR(z.yarc(1), -z.yarc(21), 0.5);
+  EXPECT_NEAR(std::hypot(z.xarc(1) - l1.x(l1.n), z.yarc(1) - l1.y(l1.n)), 0, 5.0);
+  EXPECT_NEAR(std::hypot(z.xarc(21) - l3.x(l3.n), z.yarc(21) - l3.y(l3.n)), 0, 5.0);
+  // The closure along the stream between the two stagnation points.
+  EXPECT_NEAR(z.ybnd(1), -76.91, 0.05);
+  EXPECT_NEAR(z.ybnd(2), 76.91, 0.05);
+}
+
 TEST(HybridZone, TerminalPointBeyondTheStudyAreaLeavesTheZoneUncapped) {
   WellSpec w;
   w.iczopt = 1;

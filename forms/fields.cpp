@@ -65,10 +65,20 @@ Edit edit_key(Forms& f, int win, int code) {
 
 }  // namespace
 
-void Forms::menu_from_field() {
-  SavedScreen saved(*this);
-  conmen();
-  if (!entrd) saved.restore();
+bool Forms::menu_from_field(int iwin, int r1, int c1, int r2, int c2, int attr) {
+  int row = 0, col = 0;
+  kit.getposw(iwin, row, col);
+  {
+    SavedScreen saved(*this);
+    conmen();
+    if (!entrd) saved.restore();
+  }
+  if (left()) return true;
+  // A field read inside the menu (a summary's well number) may have defined this window id
+  // over its own rectangle: the field's window and cursor are put back before it goes on.
+  kit.defwind(iwin, r1, c1, r2, c2, 0, attr);
+  kit.locatew(iwin, row, col);
+  return false;
 }
 
 bool Forms::winred(bool lclr, int r1, int c1, int r2, int c2, int iwin, int nch, int ichk,
@@ -88,8 +98,7 @@ bool Forms::winred(bool lclr, int r1, int c1, int r2, int c2, int iwin, int nch,
     kit.getch(ch, klass);
     switch (klass) {
       case kit::kClassEsc:
-        menu_from_field();
-        if (left()) return leave();
+        if (menu_from_field(iwin, r1, c1, r2, c2, 28)) return leave();
         break;
       case kit::kClassText:
         // Only the exponent letter is taken; without a point before it, it brings its own.
@@ -172,15 +181,11 @@ bool Forms::wincrd(int r1, int c1, int r2, int c2, int iwin, int nch, int ikind,
         if (nch == 50 && ikind == 1 && hooks.runttl != nullptr) *hooks.runttl = text;
         return true;
       }
-      case kit::kClassEsc: {
-        int row = 0, col = 0;
-        kit.getposw(iwin, row, col);
-        menu_from_field();
-        if (left()) return false;
-        kit.locatew(iwin, row, col);
+      case kit::kClassEsc:
+        // The cursor goes back where it was, and shows.
+        if (menu_from_field(iwin, r1, c1, r2, c2, 31)) return false;
         kit.curson();
         break;
-      }
       case kit::kClassEdit:
         if (edit_key(*this, iwin, ch).left) return false;
         break;
@@ -223,8 +228,7 @@ bool Forms::wincrdf(bool lclr, int r1, int c1, int r2, int c2, int iwin, int nch
       }
       case kit::kClassEsc:
         entrd = false;
-        menu_from_field();
-        if (left()) return false;
+        if (menu_from_field(iwin, r1, c1, r2, c2, 31)) return false;
         break;
       case kit::kClassEdit:
         if (edit_key(*this, iwin, ch).left) return false;

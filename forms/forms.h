@@ -204,7 +204,9 @@ class Forms {
 
  private:
   // The Esc protocol of the field routines: save, control menu, restore when ENTRD is false.
-  void menu_from_field();
+  // Returns true when a navigation flag ends the field; otherwise the field's window (id,
+  // rectangle, attribute) and its cursor are as they were before the menu.
+  bool menu_from_field(int iwin, int r1, int c1, int r2, int c2, int attr);
   void quit_screen();
 };
 

@@ -238,4 +238,32 @@ TEST(ControlMenu, PopUpsInsideANestedFieldKeepTheOuterScreen) {
   EXPECT_EQ(b.attr_at(kRow, kCol), 28);
 }
 
+TEST(ControlMenu, AFieldInsideTheMenuWithTheSameWindowIdLeavesTheOuterFieldInPlace) {
+  // The summary reads a well number in window 301, which is also the outer field's window.
+  for (const bool numeric : {true, false}) {
+    SCOPED_TRACE(numeric ? "numeric field" : "text field");
+    Recorder b;
+    b.keys({kit::Key{'5', false}, keys::kEsc, kit::Key{'s', false}, kit::Key{'3', false},
+            keys::kEnter, kit::Key{'7', false}, keys::kEnter});
+    float inner = 0.0f, outer = 0.0f;
+    std::string text;
+    formtest::run(b, [&](forms::Forms& f) {
+      f.hooks.summary = [&f, &inner] { f.winred(false, 18, 49, 18, 51, 301, 3, 0, inner); };
+      if (numeric) {
+        EXPECT_TRUE(f.winred(false, kRow, kCol, kRow, kCol + 9, 301, 10, 0, outer));
+      } else {
+        EXPECT_TRUE(f.wincrd(kRow, kCol, kRow, kCol + 9, 301, 10, 2, text));
+      }
+    });
+    EXPECT_EQ(inner, 3.0f);
+    EXPECT_EQ(b.text_at(kRow, kCol, 3), "57 ");
+    EXPECT_EQ(b.text_at(18, 49, 3), "   ");
+    if (numeric) {
+      EXPECT_EQ(outer, 57.0f);
+    } else {
+      EXPECT_EQ(text, "57        ");
+    }
+  }
+}
+
 }  // namespace

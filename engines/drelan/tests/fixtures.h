@@ -41,8 +41,8 @@ struct Sav {
   std::string text() const {
     const int n = nuncp >= 0 ? nuncp : static_cast<int>(params.size());
     std::string s = rec::fmt("(A50)", "TEST PROBLEM");
-    s += rec::fmt("(5F10.1,4I5)", xmin, xmax, ymin, ymax, dlmax, iunits, n, nmcrun, iaqtyp);
-    s += rec::fmt("(2F10.1,3F10.2)", xw, yw, rw, angle, maxdd);
+    s += rec::fmt_stored("(5F10.1,4I5)", xmin, xmax, ymin, ymax, dlmax, iunits, n, nmcrun, iaqtyp);
+    s += rec::fmt_stored("(2F10.1,3F10.2)", xw, yw, rw, angle, maxdd);
     s += rec::fmt("(I5,F10.2,I5)", iczopt, ttime, npath);
     s += rec::fmt("(I5)", static_cast<int>(pctl.size()));
     s += pctl.empty() ? std::string("\n") : rec::fmt("(5F10.2)", pctl);

@@ -471,6 +471,32 @@ TEST(DrelanProgram, PointLimitWarningEscEndsTheRunAnyOtherKeyGoesOn) {
   }
 }
 
+TEST(DrelanProgram, StepCheckLimitGoesToTheReportOnlyWithoutAKeyWait) {
+  // A step length below the check's floor: every step of every pathline fails its 20 halvings,
+  // and every pathline reaches the point limit (one key each, and no more).
+  testsupport::TempDir dir;
+  Sav sav = Sav::constant();
+  sav.nmcrun = 1;
+  sav.dlmax = 1e-10f;
+  sav.params[2] = {3, 0, 0};
+  testsupport::write_file("DRELAN.SAV", sav.text());
+  kit::HeadlessBackend b;
+  b.push_text(std::string(20, 'x'));
+  const kit::ProgramExit r = run(b);
+  EXPECT_EQ(r.code, 0) << r.text;
+  EXPECT_TRUE(b.script_empty());
+  const std::string report = read_file("DRELAN.OUT");
+  const std::string text =
+      " MAXIMUM ITERATIONS REACHED IN CHECK: DECREASE STEP SIZE AND CLOSELY\n"
+      " CHECK INPUT DATA FOR ERRONEOUS VALUES\n\n";
+  const std::string echo = echo_of(sav.text());
+  ASSERT_EQ(report.substr(0, echo.size()), echo);
+  std::string expected;
+  for (int i = 0; i < 20 * 499; ++i) expected += text;  // steps 2..500 of 20 pathlines
+  EXPECT_TRUE(report.substr(echo.size()) == expected);
+  EXPECT_EQ(b.screen_text().find("press any key"), std::string::npos);
+}
+
 TEST(DrelanProgram, CtrlBreakEndsARunWithItsCode) {
   testsupport::TempDir dir;
   Sav sav = fixture_b();

@@ -548,6 +548,45 @@ TEST(Pathlines, SmallCountsOfStartAngles) {
   }
 }
 
+TEST(Pathlines, CountsOfTheWellsPathlines) {
+  // The stagnation direction (180 degrees from the well, user east) takes the nearest angle and
+  // its two neighbours; gaps wider than the even spacing get two more angles each. A
+  // time-related zone asked for 0 or 1 pathlines gets 20.
+  struct Case {
+    int iczopt, npath, traced;
+  } cases[] = {{0, 0, 0}, {0, 5, 9}, {2, 0, 24}, {2, 1, 24}, {2, 20, 24}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.iczopt << " " << c.npath);
+    WellSpec w;
+    w.iczopt = c.iczopt;
+    w.ttime = 100;
+    w.npath = c.npath;
+    Traced t(one_well(w));
+    t.run();
+    const std::string report = t.report.str();
+    int lines = 0;
+    for (std::size_t at = 0; (at = report.find(" STREAMLINE NUMBER ", at)) != std::string::npos;
+         ++at) {
+      ++lines;
+    }
+    EXPECT_EQ(lines, c.traced);
+    if (c.traced > 0) {
+      EXPECT_EQ(t.w.npath, c.traced);
+    }
+  }
+  // Two stagnation points on a stream and the largest count: the refined list outgrows 100.
+  WellSpec s = bounded(1, 180, 500);
+  s.iczopt = 2;
+  s.ttime = 100;
+  s.npath = 100;
+  s.iplot = 1;
+  Traced t(one_well(s, -200, 1000));
+  t.run();
+  EXPECT_GT(t.w.npath, 100);
+  EXPECT_GE(t.zone->nout, t.w.npath + 1);
+  EXPECT_EQ(t.zone->xend(1), t.zone->xend(t.zone->nout));
+}
+
 TEST(Tracking, ArrivalOnTheLastAllowedStepStaysInTheLine) {
   Traced t(one_well(WellSpec{}));
   t.backend.push_text(" ");  // answers the point-limit warning of the last step

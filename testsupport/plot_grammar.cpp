@@ -2,30 +2,60 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <regex>
 #include <sstream>
 
 namespace testsupport {
 namespace {
 
+// Scans a run of digits from `at`; returns how many there were.
+std::size_t digits(std::string_view f, std::size_t& at) {
+  std::size_t start = at;
+  while (at < f.size() && f[at] >= '0' && f[at] <= '9') ++at;
+  return at - start;
+}
+
+// Leading blanks, then an optional minus sign; returns the position after them.
+std::size_t sign_start(std::string_view f) {
+  std::size_t at = f.find_first_not_of(' ');
+  if (at == std::string_view::npos) return f.size();
+  if (f[at] == '-') ++at;
+  return at;
+}
+
+// Fixed form: digits, a point and exactly `decimals` digits.
+bool fixed_form(std::string_view f, int decimals) {
+  std::size_t at = sign_start(f);
+  digits(f, at);
+  if (at >= f.size() || f[at] != '.') return false;
+  ++at;
+  return digits(f, at) == static_cast<std::size_t>(decimals) && at == f.size();
+}
+
+// Exponent form a field takes for a value it cannot hold: d.dddE+dd.
+bool exponent_form(std::string_view f) {
+  std::size_t at = sign_start(f);
+  if (digits(f, at) != 1 || at >= f.size() || f[at] != '.') return false;
+  ++at;
+  digits(f, at);
+  if (at + 4 != f.size() || f[at] != 'E' || (f[at + 1] != '+' && f[at + 1] != '-')) return false;
+  at += 2;
+  return digits(f, at) == 2;
+}
+
 // A fixed numeric field: right-justified, without inner blanks; a real in Fw.d with exactly d
 // decimals, or in the exponent form a field takes for a value it cannot hold.
 bool fixed_real(std::string_view field, int decimals, double& value) {
-  static const std::regex exponent(R"( *-?\d\.\d*E[+-]\d\d)");
+  if (!fixed_form(field, decimals) && !exponent_form(field)) return false;
   std::string f(field);
-  std::string pattern =
-      R"( *-?\d*\.)" + (decimals > 0 ? "\\d{" + std::to_string(decimals) + "}" : std::string());
-  if (!std::regex_match(f, std::regex(pattern)) && !std::regex_match(f, exponent)) return false;
-  if (f.find_first_not_of(' ') == std::string::npos) return false;
   char* end = nullptr;
   value = std::strtod(f.c_str(), &end);
   return end && *end == '\0' && std::isfinite(value);
 }
 
 bool fixed_int(std::string_view field, long& value) {
-  std::string f(field);
-  if (!std::regex_match(f, std::regex(R"( *-?\d+)"))) return false;
-  value = std::strtol(f.c_str(), nullptr, 10);
+  std::size_t at = sign_start(field);
+  if (digits(field, at) == 0 || at != field.size()) return false;
+  value = std::strtol(std::string(field).c_str(), nullptr, 10);
   return true;
 }
 

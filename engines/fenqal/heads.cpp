@@ -19,7 +19,7 @@ HeadField::HeadField(const Problem& p) : p_(p) {
   c_ = findcon();
 }
 
-float HeadField::well_terms(float start, float sign, float x, float y) const {
+float HeadField::well_terms(float start, float sign, float x, float y, Floor floor) const {
   const WellTable& w = p_.wells;
   float sum = start;
   auto add = [&](int k) {
@@ -28,7 +28,7 @@ float HeadField::well_terms(float start, float sign, float x, float y) const {
     if (std::fabs(q) < kZeroRate) return;
     const float dx = x - w.xw(k), dy = y - w.yw(k);
     float s = dx * dx + dy * dy;
-    if (s < w.rw(k)) s = w.rw(k);
+    if (floor == Floor::Radius ? s < w.rw(k) : !(s > 0.0f)) s = w.rw(k);
     sum = sum + sign * (q / b4_ * std::log(s));
   };
   // Pumping entries first, then the injection entries.
@@ -37,15 +37,15 @@ float HeadField::well_terms(float start, float sign, float x, float y) const {
   return sum;
 }
 
-// The reference point gets the same floor as the grid, so a reference point on a well's centre
-// takes the well's floor instead of the logarithm of zero.
+// The reference point takes each well's true distance, however close; only a reference point
+// on a well's centre, whose logarithm does not exist, takes the well's floor of the grid.
 float HeadField::findcon() const {
   return well_terms(p_.condkx * p_.href + p_.dflux * (p_.xref * cosa_ + p_.yref * sina_), -1.0f,
-                    p_.xref, p_.yref);
+                    p_.xref, p_.yref, Floor::CentreOnly);
 }
 
 float HeadField::head(float x, float y) const {
-  const float phi = well_terms(-p_.dflux * (x * cosa_ + y * sina_), 1.0f, x, y);
+  const float phi = well_terms(-p_.dflux * (x * cosa_ + y * sina_), 1.0f, x, y, Floor::Radius);
   return (phi + c_) / p_.condkx;
 }
 

@@ -14,10 +14,13 @@ class HeadField {
   float constant() const { return c_; }
 
  private:
-  // start plus (sign times) the well terms at (x, y), added one by one: each squared distance
-  // raised to at least the well's radius (the radius itself, as the grid's floor is defined),
-  // wells without a rate skipped.
-  float well_terms(float start, float sign, float x, float y) const;
+  // How a squared distance is raised before its logarithm: on the grid to at least the well's
+  // radius (the radius itself, as the grid's floor is defined); at the reference point only
+  // when it is zero.
+  enum class Floor { Radius, CentreOnly };
+  // start plus (sign times) the well terms at (x, y), added one by one, wells without a rate
+  // skipped.
+  float well_terms(float start, float sign, float x, float y, Floor floor) const;
   float findcon() const;
 
   const Problem& p_;

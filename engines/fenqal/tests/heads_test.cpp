@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <sstream>
 
 #include "engines/fenqal/problem_reader.h"
@@ -72,6 +73,26 @@ TEST(FenqalHeads, DoubletIsAntisymmetricAndTheWellNodesUseTheRadiusFloor) {
   // On the wells the squared distance is raised to the radius itself.
   EXPECT_NEAR(h.head(-100, 0), 58.984, 1e-3);
   EXPECT_NEAR(h.head(100, 0), 41.016, 1e-3);
+}
+
+// The constant takes the reference point's true distance to a well, also inside the radius
+// floor of the grid: the far heads follow the closed form with that distance, and the
+// reference node itself, being floored, stands above HREF.
+constexpr double kPi = std::numbers::pi;
+
+TEST(FenqalHeads, AReferencePointInsideAWellsFloorKeepsItsTrueDistance) {
+  Sav s = thiem();
+  s.xref = 0.5f;  // r^2 = 0.25, below the floor RW = 0.5
+  s.yref = 0;
+  const Problem p = read(s);
+  const HeadField h(p);
+  const double drop = 1000.0 / (4 * kPi * 100.0);  // Q / (4 pi T), per unit of ln r^2
+  auto closed = [&](double x, double y) {
+    return 100.0 - 0.001 * (x - 0.5) + drop * std::log((x * x + y * y) / 0.25);
+  };
+  for (const auto& [x, y] : {std::pair{450.0f, 450.0f}, {-250.0f, 50.0f}, {50.0f, -150.0f}})
+    EXPECT_NEAR(h.head(x, y), closed(x, y), 1e-3) << x << "," << y;
+  EXPECT_NEAR(h.head(0.5f, 0), 100.0 + drop * std::log(0.5 / 0.25), 1e-3);
 }
 
 TEST(FenqalHeads, StartPointsAndWellsWithoutRateAddNothingEvenAtTheReferencePoint) {

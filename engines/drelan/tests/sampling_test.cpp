@@ -347,6 +347,40 @@ TEST(DrelanSampling, BoundsAndRangesHoldTheirOwnLimits) {
   }
 }
 
+TEST(DrelanSampling, FirstValueOfEachSamplerFromTheDriverSeed) {
+  // From the generator's first deviate u1 = 0.2379006, its first exponential 1.4359022 and its
+  // first normal -1.3238659, by each sampler's formula.
+  Problem empirical = problem({{1, 6}});
+  empirical.npairs(1) = 3;
+  const float pv[] = {0, 10, 40}, cp[] = {0, 0.5f, 1};
+  for (int j = 1; j <= 3; ++j) {
+    empirical.pval(j, 1) = pv[j - 1];
+    empirical.cprob(j, 1) = cp[j - 1];
+  }
+  const struct {
+    const char* what;
+    Problem p;
+    double value;
+  } cases[] = {
+      {"uniform [5, 15]", problem({{1, 4, 0, 0, 5, 15}}), 5 + 10 * 0.23790061473846436},
+      {"log10 uniform [1, 1000]", problem({{1, 5, 0, 0, 1, 1000}}),
+       std::pow(10.0, 3 * 0.23790061473846436)},
+      {"exponential, mean 50", problem({{1, 3, 50}}), 50 * 1.4359022},
+      // Mean 100 and deviation 10 as the reader holds them in log space.
+      {"lognormal", problem({{1, 2, 4.6001950f, 0.0997513f}}),
+       std::exp(4.6001950 - 0.0997513 * 1.3238659)},
+      {"empirical", empirical, 10 + (0.23790061473846436 - 0.5) * -10 / -0.5},
+  };
+  for (const auto& c : cases) {
+    drelan::Generator g;
+    g.ranset(1234567890);
+    Files f;
+    ParameterSet set;
+    drelan::Sampler(c.p, g, f.listings()).rangen(1, set);
+    EXPECT_NEAR(set.qw, c.value, 2e-6 * c.value) << c.what;
+  }
+}
+
 TEST(DrelanSampling, ConstantsConsumeNoDraw) {
   // The normal's draws are the same whether or not a constant comes first.
   const Problem alone = problem({{1, 1, 1000, 100}});

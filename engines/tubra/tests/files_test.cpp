@@ -238,7 +238,28 @@ TEST(RunFiles, HeadGridAndSurfaceFile) {
   stream.ibtype = 1;
   stream.dist = 100;
   h2.wells = {stream};
-  const Case cases[] = {{"no boundary", h1, 0}, {"stream crossing the grid", h2, 10}};
+  // A barrier at 30 degrees crossing the grid's corner, the flow along it, the reference point
+  // between nodes.
+  ProblemSpec h3;
+  h3.xmin = h3.ymin = -500;
+  h3.xmax = h3.ymax = 500;
+  h3.ihcalc = 1;
+  h3.nhrows = h3.nhcols = 10;
+  h3.xref = h3.yref = 420;
+  h3.href = 20;
+  WellSpec barrier;
+  barrier.xw = 100;
+  barrier.yw = 50;
+  barrier.angle = 120;
+  barrier.ibtype = 2;
+  barrier.dist = 150;
+  barrier.orient = 30;
+  barrier.iczopt = 2;
+  barrier.ttime = 100;
+  barrier.npath = 4;
+  h3.wells = {barrier};
+  const Case cases[] = {
+      {"no boundary", h1, 0}, {"stream crossing the grid", h2, 10}, {"oblique barrier", h3, 46}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testsupport::TempDir dir;
@@ -260,7 +281,11 @@ TEST(RunFiles, HeadGridAndSurfaceFile) {
         const double h = g.rows[j][i];
         if (std::fabs(h - g.hsent) < 1e-3) {
           ++missing;
-          EXPECT_LT(x, -100);  // beyond the stream only
+          // Only nodes beyond the boundary: on the far side of the line through the foot of
+          // the well, across the local x axis.
+          const WellSpec& w = s.wells[0];
+          const double th = w.orient * std::numbers::pi / 180;
+          EXPECT_LT((x - w.xw) * std::cos(th) + (y - w.yw) * std::sin(th), -w.dist);
           continue;
         }
         double sx, sy, sh;

@@ -328,6 +328,32 @@ TEST(FenqalTracing, StartPointsBeginAtThePointAndRestWhereTheFlowStops) {
   EXPECT_EQ(r.front_y, (std::vector<float>{20, 20}));
 }
 
+// A start point in a uniform flow of 10 m/d runs along the axis into a pumping well of almost
+// no rate 100 m downstream, whose bore speeds the flow to 10 (1 + RW^2 / r^2). Within RW + DLMAX
+// of the well it arrives: the point moves onto the well's circle and the time grows by the
+// remaining distance over the speed before the move; a front inside that extra time is the
+// circle point.
+TEST(FenqalTracing, ArrivalMovesOntoTheCircleAndAddsTheRestAtTheSpeedBeforeTheMove) {
+  Sav s;
+  s.gradt = 0.25f;
+  s.forward = {SavWell{}};
+  s.pumping = {SavWell{.x = 100, .q = 1, .rw = 0.5f}};
+  s.times = {9.8f};
+  s.dlmax = 5;
+  Problem p = read(s);
+  p.wells.qw(2) = 1.0E-6f;
+  const Line l = trace(p, 1)[0];
+  EXPECT_EQ(l.f.ireach, 2);
+  // 19 steps of 5 m to x = 95, slowed by the bore term's integral 0.1 * 0.25 (1/5 - 1/100),
+  // then 4.5 m at the speed at x = 95.
+  const double steps = 9.5 - 0.1 * 0.25 * (1.0 / 5 - 1.0 / 100);
+  EXPECT_NEAR(l.f.t, steps + 4.5 / (10 * (1 + 0.25 / 25)), 2e-3);
+  ASSERT_GE(l.xs.size(), 2u);
+  EXPECT_FLOAT_EQ(l.xs[l.xs.size() - 2], 99.5f);
+  EXPECT_EQ(l.xs.back(), 100.0f);
+  EXPECT_FLOAT_EQ(l.front_x[0], 99.5f);
+}
+
 TEST(FenqalTracing, ThinningKeepsTheFirstThreePointsAndEverySecondFromTheFifth) {
   rec::Table<float, kMaxPts> xs, ys;
   for (int i = 1; i <= kMaxPts; ++i) xs(i) = ys(i) = static_cast<float>(i);

@@ -176,9 +176,10 @@ TEST(FenqalTracing, DoubletArrivalTimesFollowTheCircularStreamlines) {
     EXPECT_EQ(l.xs.back(), 200.0f);
     EXPECT_EQ(l.ys.back(), 0.0f);
   }
-  // The scheme's own times, from an independent simulation of its stepping rules. They tell the
-  // specified start of each step (the velocity evaluated last, before the final correction)
-  // from a fresh evaluation at the accepted point, which gives 134.963, 315.150 and 2119.866.
+  // The scheme's own times, from an independent simulation of its stepping rules. They tell a
+  // step that starts from the velocity evaluated last (before the final correction) from one
+  // that starts from a fresh evaluation at the accepted point, which gives 134.963, 315.150 and
+  // 2119.866.
   const struct {
     int j;
     double t, tol;

@@ -384,6 +384,45 @@ TEST(TimeRelatedZone, StreamAxisExtentsMatchTravelTimes) {
   }
 }
 
+TEST(TimeRelatedZone, AreaWithFlowTowardsAnObliqueStream) {
+  // Another aquifer (T = 200, i = 0.005, B = 20, n = 0.3) and a stream at 45 degrees, 300 m
+  // from a well away from the origin: the zone still holds the water pumped in the travel time,
+  // pi r0^2 + Q t / (n B), less the chord error of its 24-point outline.
+  WellSpec w;
+  w.xw = 300;
+  w.yw = 400;
+  w.qw = 800;
+  w.transm = 200;
+  w.gradt = 0.005f;
+  w.angle = 225;
+  w.poros = 0.3f;
+  w.thick = 20;
+  w.ibtype = 1;
+  w.dist = 300;
+  w.orient = 45;
+  w.iczopt = 2;
+  w.ttime = 200;
+  w.npath = 20;
+  ProblemSpec spec = one_well(w, -500, 1000);
+  spec.ymin = -500;
+  spec.ymax = 1000;
+  Traced t(spec);
+  t.run();
+  Zone& z = *t.zone;
+  ASSERT_EQ(t.w.npath, 24);
+  ASSERT_EQ(z.nout, 25);
+  double area = 0;
+  for (int i = 1; i < z.nout; ++i) {
+    area += z.xend(i) * z.yend(i + 1) - z.xend(i + 1) * z.yend(i);
+  }
+  EXPECT_NEAR(std::fabs(area) / 2 / (kPiD + 800.0 * 200 / (0.3 * 20)), 0.985, 0.015);
+  // No end point reaches the stream: all lie on the well's side of it.
+  const double c = std::cos(kPiD / 4), s = std::sin(kPiD / 4);
+  for (int i = 1; i <= z.nout; ++i) {
+    EXPECT_GT((z.xend(i) - w.xw) * c + (z.yend(i) - w.yw) * s, -w.dist) << i;
+  }
+}
+
 // The curve records of a plot stream without labels: a count, then the points eight fields a
 // line.
 std::vector<std::vector<std::pair<double, double>>> curves_of(const std::string& text) {

@@ -89,7 +89,8 @@ std::string distribution_refusal(const Problem& p, int k) {
   const int id = p.iparid(k);
   const std::string name = id >= 1 && id <= kMaxParams ? empirical_name(id) : "PARAMETER";
   const int type = p.itype(k);
-  if (type < kConstant || type > kEmpirical) return {};  // keeps the previous draw; never redrawn
+  // Any other type would take whatever value was drawn last, for whichever parameter.
+  if (type < kConstant || type > kEmpirical) return name + ": DISTRIBUTION TYPE MUST BE 0 TO 6";
   const double l = p.lower(k), u = p.upper(k);
   if (!std::isfinite(p.mean(k)) || !std::isfinite(p.sdev(k)) || !std::isfinite(l) ||
       !std::isfinite(u)) {

@@ -126,6 +126,9 @@ TEST(DrelanProblemFile, RefusesDataTheRunsCannotUse) {
   add("NO DRAW CAN BE A VALUE", [](Sav& s) { s.params[3] = {4, 4, 0, 0, 1.0f, 2.0f}; });
   add("NO DRAW CAN BE A VALUE", [](Sav& s) { s.params[0] = {1, 3, 0}; });
   add("NO DRAW CAN BE A VALUE", [](Sav& s) { s.params[3] = {4, 0, 1.0f}; });
+  add("HYDRAULIC CONDUCTIVITY: DISTRIBUTION TYPE MUST BE 0 TO 6", [](Sav& s) {
+    s.params[1] = {2, 7, 10};
+  });
   add("LOG10 UNIFORM BOUNDS MUST BE POSITIVE", [](Sav& s) { s.params[1] = {2, 5, 0, 0, -10, -1}; });
   add("MORE THAN 1000 MONTE CARLO RUNS", [](Sav& s) { s.nmcrun = 1001; });
   add("MORE THAN 5 PERCENTILES", [](Sav& s) { s.pctl = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}; });

@@ -5,6 +5,7 @@
 #include "engines/fenqal/problem_reader.h"
 #include "engines/fenqal/run.h"
 #include "engines/fenqal/screens.h"
+#include "engines/tubra/missing_file_screen.h"
 #include "screen/kit.h"
 
 namespace fenqal {
@@ -46,7 +47,7 @@ int fenqal_entry(kit::Kit& kit) {
   long size = 0;
   if (exists) size = std::lround(kit.filsiz(kProblemFile));
   if (!exists || size == 0) {
-    missing_problem_screen(kit);
+    tubra::missing_file_screen(kit, kProblemFile);
   } else {
     running_notice(kit);
     fenqa8(kit);

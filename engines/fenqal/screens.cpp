@@ -4,19 +4,6 @@
 
 namespace fenqal {
 
-void missing_problem_screen(kit::Kit& kit) {
-  kit.clr();
-  kit.locate(7, 19);
-  kit.prints("ERROR!! - INPUT FILE FENQAL.SAV DOES NOT EXIST");
-  kit.locate(8, 19);
-  kit.prints("      OR IS EMPTY!  YOU MUST LOAD A PREVIOUS");
-  kit.locate(9, 19);
-  kit.prints("      PROBLEM OR ENTER A NEW PROBLEM TO CONTINUE");
-  kit.locate(11, 19);
-  kit.prints("      ... press any key to continue");
-  kit.anykey();
-}
-
 void read_failure_screen(kit::Kit& kit, rec::ReadStatus status) {
   kit.clr();
   kit.cursor();

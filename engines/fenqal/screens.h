@@ -1,5 +1,4 @@
-// FENQAL's screens: the missing-problem-file screen, the read-error and end-of-file screens and
-// the blinking running notice.
+// FENQAL's screens: the read-error and end-of-file screens and the blinking running notice.
 #pragma once
 
 #include "records/records.h"
@@ -10,7 +9,6 @@ class Kit;
 
 namespace fenqal {
 
-void missing_problem_screen(kit::Kit& kit);
 // The read-error screen for ReadStatus::Error, the end-of-file screen for ReadStatus::End.
 void read_failure_screen(kit::Kit& kit, rec::ReadStatus status);
 void running_notice(kit::Kit& kit);

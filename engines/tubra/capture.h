@@ -18,6 +18,7 @@
 #include <ostream>
 #include <string>
 
+#include "engines/tubra/missing_file_screen.h"
 #include "records/table.h"
 #include "screen/kit.h"
 
@@ -173,8 +174,6 @@ void siaqxa(Tracer& t, Well& w, Zone& z, int well_number);
 
 // --- Screens shared by the engines ---------------------------------------------------------
 
-// The problem file is missing or empty; waits for a key.
-void missing_file_screen(kit::Kit& kit, const std::string& file_name);
 // Read error in `routine`; waits for a key, restores attribute 7 and the cursor. A non-empty
 // `detail` (what in the file cannot be used) stands on the free row below the text.
 void error_screen(kit::Kit& kit, const std::string& routine, const std::string& detail = "");

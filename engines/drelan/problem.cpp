@@ -186,6 +186,8 @@ std::string refusal(const Problem& p) {
   if (p.iaqtyp != 0 && p.iaqtyp != 1) return "AQUIFER TYPE MUST BE 0 (CONFINED) OR 1 (LEAKY)";
   if (p.npath > kMaxPaths) return "MORE THAN 100 PATHLINES";
   if (!(p.dlmax > 0)) return "MAXIMUM STEP LENGTH MUST BE ABOVE 0";
+  // A negative time would end every pathline that far along the flow, through the well.
+  if (!(p.ttime >= 0)) return "TRAVEL TIME MUST NOT BE BELOW 0";
   const int needed = p.iaqtyp == 1 ? kBprim : kThick;
   for (int id = 1; id <= needed; ++id) {
     bool listed = false;

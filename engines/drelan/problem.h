@@ -69,9 +69,9 @@ struct ReadOutcome {
 ReadOutcome tbrinp(std::istream& in, Problem& p);
 
 // Checks a problem that was read whole for data the runs could not use: missing parameters,
-// a leaky aquifer without its confining layer, zone settings out of range, distribution types
-// other than 0 to 6, and distributions that can never give a value their parameter accepts.
-// Empty when the problem can be run.
+// a leaky aquifer without its confining layer, zone settings out of range (step length, travel
+// time, pathlines), distribution types other than 0 to 6, and distributions that can never give
+// a value their parameter accepts. Empty when the problem can be run.
 std::string refusal(const Problem& p);
 
 // Parameter names by position (the report rows) and by identity (the empirical tables).

@@ -136,6 +136,7 @@ TEST(DrelanProblemFile, RefusesDataTheRunsCannotUse) {
   add("MORE THAN 100 PATHLINES", [](Sav& s) { s.npath = 102; });
   add("AQUIFER TYPE", [](Sav& s) { s.iaqtyp = 2; });
   add("MAXIMUM STEP LENGTH MUST BE ABOVE 0", [](Sav& s) { s.dlmax = 0; });
+  add("TRAVEL TIME MUST NOT BE BELOW 0", [](Sav& s) { s.ttime = -5; });
   add("CONFINING BED K: NOT GIVEN", [](Sav& s) { s.iaqtyp = 1; });
   add("POROSITY: NOT GIVEN", [](Sav& s) { s.params[3].id = 8; });
   for (const Case& c : cases) {

@@ -189,6 +189,28 @@ TEST(DrelanProgram, EveryZoneTypeRunsAsTimeRelated) {
   EXPECT_EQ(testsupport::parse_plot_file(plots[2]).curves.size(), 4u);
 }
 
+TEST(DrelanProgram, NoPathlineCountOrOneTracesTwentyInEveryRun) {
+  // The count is put back before every run: the smallest and largest zones of two runs agree,
+  // and equal those of 20 pathlines.
+  std::string plots[3];
+  const int counts[] = {0, 1, 20};
+  for (int i = 0; i < 3; ++i) {
+    testsupport::TempDir dir;
+    Sav sav = fixture_b();
+    sav.nmcrun = 2;
+    sav.npath = counts[i];
+    testsupport::write_file("DRELAN.SAV", sav.text());
+    kit::HeadlessBackend b;
+    ASSERT_EQ(run(b).code, 0);
+    plots[i] = read_file("ZORP.PLT");
+  }
+  EXPECT_EQ(plots[0], plots[2]);
+  EXPECT_EQ(plots[1], plots[2]);
+  const testsupport::PlotFile plot = testsupport::parse_plot_file(plots[2]);
+  ASSERT_EQ(plot.curves.size(), 4u);
+  EXPECT_EQ(plot.curves[1].points, plot.curves[3].points);
+}
+
 TEST(DrelanProgram, ListingsAndReportOfASmallFixedProblem) {
   testsupport::TempDir dir;
   Sav sav = Sav::constant();

@@ -29,8 +29,12 @@ rec::ReadStatus read_heads(std::istream& in, Run& r) {
       if (!rec::parse_integer(line.substr(col, 5), node) ||
           !rec::parse_real(line.substr(col + 5, 10), 3, head))
         return rec::ReadStatus::Error;
+      // A head that a 32-bit real cannot hold ("1.0E+300" fits the field) would turn the cell
+      // velocities around it into infinities: it is as unreadable as a letter.
+      const float h = static_cast<float>(head);
+      if (!std::isfinite(h)) return rec::ReadStatus::Error;
       ++k;
-      (p.ihdata == 1 ? g.hnode(k) : g.hcen(k)) = static_cast<float>(head);
+      (p.ihdata == 1 ? g.hnode(k) : g.hcen(k)) = h;
     }
   }
   return rec::ReadStatus::Ok;

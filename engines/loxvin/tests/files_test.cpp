@@ -215,6 +215,63 @@ TEST(LoxvinScreens, PointLimitWarningOtherKeyGoesOn) {
   EXPECT_NE(r.plt.find("GRID & HEADS"), std::string::npos);
 }
 
+// The six texts of the point-limit warning: forward, reverse and capture-zone pathlines (any
+// other kind takes the capture-zone text), with the step-size advice of the semi-analytical
+// option only.
+TEST(LoxvinScreens, PointLimitWarningTexts) {
+  struct Form {
+    int kind;
+    const char* first;  // the part of the first line that fits on the screen's row
+    const char* second;
+  };
+  const std::vector<Form> forms = {
+      {1, "EXCEEDED FOR FORWARD PATHL",
+       "      NO. 3 IN FRPATH.  THE PATHLINE WILL BE TERMINATED PREMATURELY."},
+      {2, "EXCEEDED FOR REVERSE PATHL",
+       "      NO. 3 IN FRPATH.  THE PATHLINE WILL BE TERMINATED PREMATURELY."},
+      {3, "EXCEEDED FOR REVERSE PATHL",
+       "      NO. 3 FOR PUMPING WELL NO. 4 IN CPZONE.  THE CAPTURE ZONE WILL BE"},
+      {7, "EXCEEDED FOR REVERSE PATHL",
+       "      NO. 3 FOR PUMPING WELL NO. 4 IN CPZONE.  THE CAPTURE ZONE WILL BE"},
+  };
+  for (int ihdata : {0, 2})
+    for (const Form& f : forms) {
+      testsupport::TempDir dir;
+      Spec s;
+      s.ihdata = ihdata;
+      s.ncols = s.nrows = 3;
+      RecordingBackend b;
+      kit::Kit kit(b);
+      loxvin::Run r(kit);
+      std::istringstream in(sav_text(s));
+      ASSERT_EQ(read_problem(in, r.p), rec::ReadStatus::Ok);
+      b.push_text(" ");
+      iwarn(r, 3, f.kind, 4);
+      ASSERT_EQ(b.screens.size(), 1u);
+      std::istringstream rows(b.screens[0]);
+      std::vector<std::string> row;
+      for (std::string line; std::getline(rows, line);) row.push_back(line);
+      ASSERT_GE(row.size(), 13u);
+      const std::string what = std::to_string(ihdata) + "/" + std::to_string(f.kind);
+      EXPECT_EQ(row[6], "      ** WARNING **") << what;
+      EXPECT_EQ(row[7],
+                std::string("            MAXIMUM NUMBER OF ALLOWABLE POINTS ( 500) ") + f.first)
+          << what;
+      EXPECT_EQ(row[9], f.second) << what;
+      std::string third = f.kind == 1 || f.kind == 2 ? "" : "      TRUNCATED PREMATURELY.";
+      if (ihdata == 0)
+        third += f.kind == 1 || f.kind == 2
+                     ? "      INCREASE SPATIAL STEP SIZE TO AVOID THIS PROBLEM."
+                     : "  INCREASE SPATIAL STEP SIZE TO AVOID THIS PROBLEM.";
+      EXPECT_EQ(row[10], third) << what;
+      EXPECT_EQ(row[12], "      <Esc=abort LOXVIN run, any other key to continue execution>")
+          << what;
+      EXPECT_EQ(b.attr_at(6, 6), 12) << what;
+      EXPECT_EQ(kit.row_text(7).substr(29), "*** LOXVIN RUNNING ***") << what;  // after the key
+      EXPECT_EQ(kit.attr_at(7, 29), 159) << what;
+    }
+}
+
 // A pathline that starts on the stagnation point of a well in uniform flow: the velocity at the
 // start is almost zero, so ten halvings of the step do not agree with its midpoint.
 TEST(LoxvinScreens, StepCheckMessageWaitsForAKey) {

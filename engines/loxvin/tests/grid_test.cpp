@@ -77,6 +77,9 @@ TEST(LoxvinGrid, HeadFileReading) {
   std::string letter = six;
   letter.replace(letter.find("3.000"), 5, "3.0x0");
   EXPECT_EQ(read(letter), rec::ReadStatus::Error);
+  std::string huge = six;  // a number, but none that a head can hold
+  huge.replace(huge.find("     3.000"), 10, "  1.0E+300");
+  EXPECT_EQ(read(huge), rec::ReadStatus::Error);
   std::string implied = six;
   implied.replace(implied.find("     1.000"), 10, "       987");
   ASSERT_EQ(read(implied), rec::ReadStatus::Ok);

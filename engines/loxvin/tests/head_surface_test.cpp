@@ -18,15 +18,23 @@ struct HeadCase {
   bool well;
   double cell, ref;  // the head of the first cell and of the reference point
   double cell2;      // the head of the second cell
+  int ibound;        // a straight boundary on the left (3 barrier, -3 stream): image at (-50, 50)
 };
 
 TEST(LoxvinHeadSurface, ClosedForms) {
   const std::vector<HeadCase> cases = {
       {"confined", 0, 1000, 0, true, 10 - 1000 / (6.2832 * 100) * std::log(2.0), 10,
-       10 - 1000 / (6.2832 * 100) * std::log(2.0)},
-      {"leaky", 1, 1000, 0, true, 8.932556, 10, 8.932556},
-      {"unconfined", 2, 500, 0, true, 8.622719, 8.916591, 8.622719},
-      {"regional plane", 0, 0, 0.001f, false, 9.975, 10, 9.925},
+       10 - 1000 / (6.2832 * 100) * std::log(2.0), 0},
+      {"leaky", 1, 1000, 0, true, 8.932556, 10, 8.932556, 0},
+      {"unconfined", 2, 500, 0, true, 8.622719, 8.916591, 8.622719, 0},
+      {"regional plane", 0, 0, 0.001f, false, 9.975, 10, 9.925, 0},
+      // (Q / 2πT)·(ln r + ln r') against the reference point, with r' measured to the image;
+      // a stream's image has the opposite rate.
+      {"confined, barrier image", 0, 1000, 0, true, 9.074396, 10, 9.834766, 3},
+      {"confined, stream image", 0, 1000, 0, true, 8.719253, 10, 7.958883, -3},
+      // The stream image lessens the drawdown: HN = (H0 - sqrt S(r)) + (sqrt S(r') - H0); the
+      // reference point, as far from the well as from its image, keeps HREF.
+      {"unconfined, stream image", 2, 500, 0, true, 9.659251, 10, 9.459816, -3},
   };
   for (const HeadCase& c : cases) {
     testsupport::TempDir dir;
@@ -35,6 +43,7 @@ TEST(LoxvinHeadSurface, ClosedForms) {
     s.xmax = s.ymax = 100;
     s.iaqtyp = c.iaqtyp;
     s.gradt = c.gradt;
+    s.ibound = c.ibound;
     if (c.well) s.pumping = {Pumping{50, 50, c.q, 0.5f, 0, 0, 1000}};
     if (c.iaqtyp == 1) {
       s.kprim = 0.001f;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "engines/loxvin/tests/fixtures.h"
 
@@ -122,6 +123,25 @@ double radius(const std::pair<double, double>& v, double x0 = 0, double y0 = 0) 
   return std::hypot(v.first - x0, v.second - y0);
 }
 
+// The start circle is the well's radius unless the water would need more than a tenth of the
+// capture time to cross it: then it shrinks to the radius crossed in that tenth.
+TEST(LoxvinSemiCaptureZone, StartCircle) {
+  testsupport::TempDir dir;
+  for (auto [tcz, rstart] : std::vector<std::pair<float, double>>{{3650, 0.5}, {0.001f, 0.11284}}) {
+    Spec s;
+    s.tcz = tcz;
+    s.pumping = {Pumping{}};
+    Bench b(s);
+    loxvin::Run& r = *b;
+    r.tlim = tcz;
+    cpzone(r);
+    // The last of the 20 pathlines started at the angle 19·2π/20.
+    const double ang = 19 * 6.2832 / 20;
+    EXPECT_NEAR(r.t.xp(1), rstart * std::cos(ang), 1e-4) << tcz;
+    EXPECT_NEAR(r.t.yp(1), rstart * std::sin(ang), 1e-4) << tcz;
+  }
+}
+
 TEST(LoxvinSemiCaptureZone, RadialIsochrone) {
   testsupport::TempDir dir;
   Spec s;
@@ -155,6 +175,17 @@ TEST(LoxvinSemiCaptureZone, WellInUniformFlowAndItsRotation) {
   EXPECT_NEAR(v[10].first, -782.33, 0.8);
   EXPECT_NEAR(polygon_area(v), 1000 * 3650 / (0.25 * 10), 0.03 * 1.46e6);
 
+  // Shorter and longer times on the same axis.
+  for (auto [tcz, down, up] : std::vector<std::tuple<float, double, double>>{
+           {365, 205.96, -225.42}, {36500, 1312.82, -3221.12}}) {
+    Spec t = s;
+    t.tcz = tcz;
+    auto tv = vertices(run_spec(t), 1);
+    ASSERT_EQ(tv.size(), 20u);
+    EXPECT_NEAR(tv[0].first, down, 1e-3 * down + 0.05) << tcz;
+    EXPECT_NEAR(tv[10].first, up, -1e-3 * up + 0.05) << tcz;
+  }
+
   s.angle = 90;
   Result turned = run_spec(s);
   auto w = vertices(turned, 1);
@@ -174,7 +205,14 @@ TEST(LoxvinSemiCaptureZone, LeakyAndUnconfinedRadii) {
   leaky.kprim = 0.001f;
   leaky.bprim = 1;
   leaky.pumping = {Pumping{}};
-  for (const auto& p : vertices(run_spec(leaky), 1)) EXPECT_NEAR(radius(p), 505.15, 0.5);
+  leaky.xmin = leaky.ymin = -5000;
+  leaky.xmax = leaky.ymax = 5000;
+  // t(r) = TSTART + (2π b n L²/Q)·∫ du/K1(u) from r0/L to r/L, L = sqrt(T B'/K') = 316.23 m.
+  for (auto [tcz, r] :
+       std::vector<std::pair<float, double>>{{365, 199.54}, {3650, 505.15}, {36500, 998.67}}) {
+    leaky.tcz = tcz;
+    for (const auto& p : vertices(run_spec(leaky), 1)) EXPECT_NEAR(radius(p), r, 1e-3 * r) << tcz;
+  }
 
   Spec thiem;
   thiem.iaqtyp = 2;
@@ -250,6 +288,88 @@ TEST(LoxvinSemiCaptureZone, StripAndItsWorkingFrames) {
       EXPECT_NEAR(b[i].second, a[i].first, 0.15);
     }
   }
+}
+
+// A strip standing between x = 100 and x = 300 with a barrier on the left and a stream on the
+// right is traced in its working frame, where it lies along x with the barrier on top. The same
+// problem written in that frame gives every pathline and head mapped back by (x', y') ->
+// (XMAX - y', YMIN + x'), and the very same head-grid block, whose counts stay those of the
+// working frame.
+TEST(LoxvinSemiCaptureZone, TurnedStripWithAStreamMatchesItsWorkingFrame) {
+  testsupport::TempDir dir;
+  Spec user;
+  user.xmin = 100;
+  user.xmax = 300;
+  user.ymin = -500;
+  user.ymax = 500;
+  user.ibcode = 7;
+  user.stripw = 200;
+  user.gradt = 0.001f;
+  user.angle = 0;  // towards the stream
+  user.tcz = 2000;
+  user.pumping = {Pumping{220, 50, 300, 0.5f, 1, 8, 0}};
+  user.fwd = {{100, 300}};  // on the barrier edge
+  user.ihcalc = 1;
+  user.nhrows = 4;
+  user.nhcols = 2;
+  user.xref = 100;
+  user.yref = -500;
+  user.href = 10;
+  auto working = [&](Point p) { return Point(p.second - user.ymin, user.xmax - p.first); };
+  Spec work = user;
+  work.xmin = 0;
+  work.xmax = user.ymax - user.ymin;
+  work.ymin = 0;
+  work.ymax = user.xmax - user.xmin;
+  work.ibcode = 3;
+  work.angle = -90;
+  const Point well = working({220, 50});
+  work.pumping[0].x = well.first;
+  work.pumping[0].y = well.second;
+  work.fwd = {working(user.fwd[0])};
+  work.nhrows = user.nhcols;
+  work.nhcols = user.nhrows;
+  const Point ref = working({user.xref, user.yref});
+  work.xref = ref.first;
+  work.yref = ref.second;
+  {
+    Bench b(user);  // the working frame of the user's problem is the written one
+    const loxvin::Run& r = *b;
+    EXPECT_TRUE(r.iswap);
+    EXPECT_EQ(r.p.ibcode, 3);
+    EXPECT_NEAR(r.p.angle * kDegPerRad, -90, 1e-4);
+    EXPECT_FLOAT_EQ(r.p.xfwd(1), 800);  // (y - YMIN, XMAX - XMIN): on the working top edge
+    EXPECT_FLOAT_EQ(r.p.yfwd(1), 200);
+  }
+  Result a = run_spec(user);
+  Result b = run_spec(work);
+  ASSERT_EQ(a.plot.curves.size(), 9u);
+  ASSERT_EQ(b.plot.curves.size(), a.plot.curves.size());
+  for (std::size_t c = 0; c < a.plot.curves.size(); ++c) {
+    const auto& pa = a.plot.curves[c].points;
+    const auto& pb = b.plot.curves[c].points;
+    ASSERT_EQ(pa.size(), pb.size()) << c;
+    for (std::size_t i = 0; i < pa.size(); ++i) {
+      EXPECT_NEAR(pa[i].first, user.xmax - pb[i].second, 0.15) << c << " " << i;
+      EXPECT_NEAR(pa[i].second, user.ymin + pb[i].first, 0.15) << c << " " << i;
+    }
+  }
+  EXPECT_EQ(a.plt.substr(a.plt.find(" GRID & HEADS")), b.plt.substr(b.plt.find(" GRID & HEADS")));
+  EXPECT_EQ(a.plt.substr(a.plt.find(" GRID & HEADS"), 24), " GRID & HEADS\n    4    2");
+  std::istringstream sa(a.surf), sb(b.surf);
+  double xa, ya, ha, xb, yb, hb;
+  int n = 0;
+  while (sa >> xa >> ya >> ha) {
+    ASSERT_TRUE(sb >> xb >> yb >> hb);
+    EXPECT_NEAR(xa, user.xmax - yb, 1e-3) << n;
+    EXPECT_NEAR(ya, user.ymin + xb, 1e-3) << n;
+    EXPECT_NEAR(ha, hb, 1e-5) << n;
+    ++n;
+  }
+  EXPECT_EQ(n, 4 * 2 + 1);
+  EXPECT_NEAR(xa, 100, 1e-3);  // the reference point last, in the user's frame, at its head
+  EXPECT_NEAR(ya, -500, 1e-3);
+  EXPECT_NEAR(ha, 10, 1e-5);
 }
 
 }  // namespace

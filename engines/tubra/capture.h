@@ -73,7 +73,7 @@ using Velocity = std::function<void(real x, real y, real& vx, real& vy)>;
 
 // What differs between the engines that trace with these routines.
 struct Tracer {
-  kit::Kit* kit = nullptr;
+  kit::Kit* kit = nullptr;         // none: the tracing runs without screens or key waits
   std::string program = "TUBRA";   // in the point-limit warning and the running notice
   Velocity velocity;               // empty: vsiaq() of the traced well
   real start_radius = 1.0f;        // pathlines start on this circle round the well

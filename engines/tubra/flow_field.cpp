@@ -163,7 +163,6 @@ void stagpt(Tracer& t, const Well& w, Zone& z) {
 
 void ckstag(Tracer& t, const Well& w, Zone& z, int well_number, int& iout) {
   iout = 0;
-  kit::Kit& kit = *t.kit;
   for (int k = 1; k <= z.nstag; ++k) {
     real ux, uy;
     xytran(w.xw, w.yw, w.dist, w.orient, z.xstg(k), z.ystg(k), ux, uy);
@@ -182,7 +181,7 @@ void ckstag(Tracer& t, const Well& w, Zone& z, int well_number, int& iout) {
     };
     for (const Side& side : sides) {
       if (!side.crossed) continue;
-      kit.beep();
+      if (t.kit) t.kit->beep();
       if (t.report) {
         if (side.is_x) {
           *t.report << rec::fmt(
@@ -198,17 +197,20 @@ void ckstag(Tracer& t, const Well& w, Zone& z, int well_number, int& iout) {
               z.ystg(k), z.local.ymin, z.local.ymax);
         }
       }
-      const real margin = std::fabs(side.value - side.limit) + 10.0f;
-      kit.setattr(7);
-      kit.clr();
-      kit.locate(7, 9);
-      const std::string text =
-          "(1X,'ERROR: STAGNATION POINT OUTSIDE PROBLEM BOUNDS !!'//,1X,'INCREASE PROBLEM "
-          "BOUNDARY',F10.0,' UNITS IN DIRECTION',1X,' OF " +
-          std::string(side.name) +
-          " TO OBTAIN'/,' CAPTURE ZONE FOR WELL #',I5,//,10X,'press any key to continue...')";
-      kit.console(rec::fmt(text, margin, well_number));
-      kit.anykey();
+      if (t.kit) {
+        const real margin = std::fabs(side.value - side.limit) + 10.0f;
+        kit::Kit& kit = *t.kit;
+        kit.setattr(7);
+        kit.clr();
+        kit.locate(7, 9);
+        const std::string text =
+            "(1X,'ERROR: STAGNATION POINT OUTSIDE PROBLEM BOUNDS !!'//,1X,'INCREASE PROBLEM "
+            "BOUNDARY',F10.0,' UNITS IN DIRECTION',1X,' OF " +
+            std::string(side.name) +
+            " TO OBTAIN'/,' CAPTURE ZONE FOR WELL #',I5,//,10X,'press any key to continue...')";
+        kit.console(rec::fmt(text, margin, well_number));
+        kit.anykey();
+      }
       iout = 1;
     }
   }

@@ -134,6 +134,9 @@ void aktrak(Tracer& t, const Well& w, Zone& z, int nline, int maxpts, int dir, r
 }
 
 void iwarn(Tracer& t, int nline, int maxpts, int caller) {
+  // Tracing driven without a screen (the computations on their own) goes on, as after a key
+  // other than Esc.
+  if (t.kit == nullptr) return;
   kit::Kit& kit = *t.kit;
   kit.setattr(12);
   kit.clr();

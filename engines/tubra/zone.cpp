@@ -88,7 +88,7 @@ void siaqxa(Tracer& t, Well& w, Zone& z, int well_number) {
 
   if (w.iczopt != 2) {
     if (w.u <= 1e-5f) {
-      zero_gradient_screen(*t.kit);
+      if (t.kit) zero_gradient_screen(*t.kit);
       return;
     }
     if (w.ibtype != 2 && std::fabs(da) <= 1e-3f) {

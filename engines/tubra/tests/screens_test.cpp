@@ -198,6 +198,18 @@ TEST(Screens, PointLimitWarning) {
   }
 }
 
+TEST(Screens, PointLimitWithoutAScreenCutsTheLinesAndGoesOn) {
+  // The tracing driven on its own, without a kit: the warning is passed over, as after a key
+  // other than Esc, and the dividing streamlines end at the point limit.
+  ProblemSpec spec;
+  spec.dlmax = 1;
+  spec.wells = {WellSpec{}};
+  Traced t(spec);
+  t.tracer.kit = nullptr;
+  t.run();
+  EXPECT_NE(t.plot.str().find("\n       500\n"), std::string::npos);
+}
+
 TEST(Screens, CtrlBreakEndsTheTracing) {
   testsupport::TempDir dir;
   ProblemSpec spec;

@@ -1,5 +1,6 @@
 // The results: the user's forward and reverse pathlines, and the capture zones of the flagged
 // pumping wells, traced back from a small circle around each well for the capture-zone time.
+#include <algorithm>
 #include <cmath>
 
 #include "engines/loxvin/engine.h"
@@ -166,7 +167,13 @@ void cpzone(Run& r) {
     for (int m = 1; m <= n; ++m) {
       const float ang = static_cast<float>(m - 1) * kTwoPi / static_cast<float>(n);
       t.telap = tstart;
-      const float xs = w.x + rstart * std::cos(ang), ys = w.y + rstart * std::sin(ang);
+      float xs = w.x + rstart * std::cos(ang), ys = w.y + rstart * std::sin(ang);
+      if (p.ivgen != 1) {
+        // The grid ends at the study area: the part of a well's start circle that lies beyond
+        // its edge (a well on or next to the edge) starts on the edge, not where no head is.
+        xs = std::clamp(xs, p.xmin, p.xmax);
+        ys = std::clamp(ys, p.ymin, p.ymax);
+      }
       t.ihalt = false;
       t.xp(1) = xs;
       t.yp(1) = ys;

@@ -130,6 +130,41 @@ TEST(LoxvinCellVelocity, FacesOfSimpleFields) {
   EXPECT_FLOAT_EQ(vx, c.vx1);
 }
 
+// One row of three 100 m cells with heads at their centres: the middle cell's faces carry
+// k·(head difference)/100 with k = K/n = 40, and take the pattern code and linear flag of the
+// pair; reversed, the pattern of the opposite flow.
+TEST(LoxvinCellVelocity, PatternsAndLinearFlags) {
+  testsupport::TempDir dir;
+  struct Faces {
+    const char* what;
+    double h1, h2, h3;
+    float vx1, vx2;
+    int ipatx, linx, reversed;
+  };
+  const std::vector<Faces> cases = {
+      {"nearly uniform towards +x", 100, 92.5, 84.995, 3, 3.002f, 2, 0, 1},
+      {"towards -x", 80, 85, 92.5, -2, -3, 1, 1, 2},
+      {"divergent", 102.5, 105, 100, -1, 2, 3, 1, 4},
+      {"convergent", 100, 100, 112.5, 0, -5, 4, 1, 3},
+  };
+  for (const Faces& c : cases) {
+    Spec s = grid_spec(4, 2, 300, 100, 2);
+    rec::Items pairs;
+    pairs.add(1).add(c.h1).add(2).add(c.h2).add(3).add(c.h3);
+    Bench b(s, rec::format("(5(I5,F10.3))", pairs));
+    const CellVelocity& m = b.run->g->cell(2);
+    EXPECT_NEAR(m.vx1, c.vx1, 2e-4) << c.what;
+    EXPECT_NEAR(m.vx2, c.vx2, 2e-4) << c.what;
+    EXPECT_EQ(m.ipatx, c.ipatx) << c.what;
+    EXPECT_EQ(m.linx, c.linx) << c.what;
+    EXPECT_NEAR(m.ax, (c.vx2 - c.vx1) / 100, 2e-6) << c.what;  // kept when not linear
+    vrevrs(*b);
+    EXPECT_EQ(m.ipatx, c.reversed) << c.what;
+    EXPECT_NEAR(m.vx1, -c.vx1, 2e-4) << c.what;
+    EXPECT_EQ(m.linx, c.linx) << c.what;
+  }
+}
+
 TEST(LoxvinCellVelocity, BlockCentredEdgesAndImpermeableZones) {
   testsupport::TempDir dir;
   Spec s = grid_spec(5, 3, 40, 20, 2);

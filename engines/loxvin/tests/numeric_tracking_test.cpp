@@ -175,5 +175,37 @@ TEST(LoxvinNumericCaptureZone, ShortCaptureTimeStartsInsideTheLimit) {
   }
 }
 
+// Wells on a corner and on an edge of the grid: their start circles cross the edge, and the part
+// beyond it starts on the edge, so that no capture-zone vertex lies outside the study area.
+TEST(LoxvinNumericCaptureZone, WellsOnTheGridEdge) {
+  const std::vector<Point> wells = {{0, 0}, {1000, 1000}, {1000, 500}};
+  auto head = [&](double x, double y) {
+    double h = 50 - 0.001 * x;
+    for (const Point& w : wells)
+      h += 0.8 * std::log(std::max(std::hypot(x - w.first, y - w.second), 5.0));
+    return h;
+  };
+  const std::vector<float> l = lines(0, 1000, 11);
+  for (int ihdata : {1, 2}) {
+    testsupport::TempDir dir;
+    Spec s = grid(0, 1000, 0, 1000, 11, 11, ihdata);
+    s.tcz = 2000;
+    for (const Point& w : wells) s.pumping.push_back(Pumping{w.first, w.second, 500, 0, 1, 8, 0});
+    Result r;
+    for (int i = 0; i < 50; ++i) r.backend.push_text(" ");
+    run_in(r, sav_text(s),
+           ihdata == 1 ? heads_text(l, l, head) : heads_text(centres(l), centres(l), head));
+    ASSERT_EQ(r.end.code, 0) << r.end.text;
+    for (int k = 1; k <= 3; ++k) {
+      const auto v = vertices(r, k);
+      ASSERT_EQ(v.size(), 8u) << ihdata << " well " << k;
+      for (const auto& p : v) {
+        EXPECT_TRUE(p.first >= 0 && p.first <= 1000 && p.second >= 0 && p.second <= 1000)
+            << ihdata << " well " << k << " at " << p.first << "," << p.second;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace loxvin::test

@@ -17,7 +17,6 @@ rec::ReadStatus read_problem(std::istream& in, Problem& p);
 void echo(Run& r);
 
 // screens.cpp: the engine's full screens.
-void show_missing_problem(kit::Kit& kit);
 void show_read_error(kit::Kit& kit, rec::ReadStatus status);
 void show_missing_heads(kit::Kit& kit);
 void show_head_read_error(kit::Kit& kit, rec::ReadStatus status);

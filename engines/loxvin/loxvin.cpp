@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engines/loxvin/engine.h"
+#include "engines/tubra/missing_file_screen.h"
 
 namespace loxvin {
 namespace {
@@ -71,7 +72,7 @@ int loxvin_entry(kit::Kit& kit) {
   const bool have_problem = usable_file(kit, "LOXVIN.SAV");
   r.out.open("LOXVIN.OUT", std::ios::out | std::ios::trunc);
   if (!have_problem) {
-    show_missing_problem(kit);
+    tubra::missing_file_screen(kit, "LOXVIN.SAV");
     r.out.close();
     kit.spinexit();
     kit.stop();

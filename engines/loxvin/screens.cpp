@@ -1,5 +1,5 @@
-// The engine's full screens: missing files, read errors, the running notice, the point-limit
-// warning, the step check's message and the end of a run whose point cannot be placed.
+// The engine's full screens: the missing head file, read errors, the running notice, the
+// point-limit warning, the step check's message and the end of a run whose point cannot be placed.
 #include "engines/loxvin/engine.h"
 
 namespace loxvin {
@@ -28,19 +28,6 @@ const char* const kWarnings[6] = {
 };
 
 }  // namespace
-
-void show_missing_problem(kit::Kit& kit) {
-  kit.clr();
-  kit.locate(7, 19);
-  kit.prints("ERROR!! - INPUT FILE LOXVIN.SAV DOES NOT EXIST");
-  kit.locate(8, 19);
-  kit.prints("      OR IS EMPTY!  YOU MUST LOAD A PREVIOUS");
-  kit.locate(9, 19);
-  kit.prints("      PROBLEM OR ENTER A NEW PROBLEM TO CONTINUE");
-  kit.locate(11, 19);
-  kit.prints("      ... press any key to continue");
-  kit.anykey();
-}
 
 void show_read_error(kit::Kit& kit, rec::ReadStatus status) {
   kit.clr();

@@ -5,7 +5,7 @@
 #include "engines/fenqal/problem_reader.h"
 #include "engines/fenqal/run.h"
 #include "engines/fenqal/screens.h"
-#include "engines/tubra/missing_file_screen.h"
+#include "engines/tubra/engine_screens.h"
 #include "screen/kit.h"
 
 namespace fenqal {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engines/loxvin/engine.h"
-#include "engines/tubra/missing_file_screen.h"
+#include "engines/tubra/engine_screens.h"
 
 namespace loxvin {
 namespace {

@@ -1,6 +1,7 @@
 // The engine's full screens: the missing head file, read errors, the running notice, the
 // point-limit warning, the step check's message and the end of a run whose point cannot be placed.
 #include "engines/loxvin/engine.h"
+#include "engines/tubra/engine_screens.h"
 
 namespace loxvin {
 
@@ -30,20 +31,12 @@ const char* const kWarnings[6] = {
 }  // namespace
 
 void show_read_error(kit::Kit& kit, rec::ReadStatus status) {
-  kit.clr();
-  kit.cursor();
-  kit.setattr(12);
-  kit.locate(5, 10);
-  kit.prints(status == rec::ReadStatus::End
-                 ? "UNEXPECTED END OF FILE ENCOUNTERED IN SUBROUTINE LXVINP !!"
-                 : "ERROR DURING READ IN SUBROUTINE LXVINP !!");
-  kit.locate(6, 10);
-  kit.prints("Closely check all model options and input parameters.");
-  kit.locate(8, 10);
-  kit.prints("press any key to continue...");
-  kit.anykey();
-  kit.setattr(7);
-  kit.curson();
+  tubra::error_block_screen(kit,
+                            {{5, status == rec::ReadStatus::End
+                                     ? "UNEXPECTED END OF FILE ENCOUNTERED IN SUBROUTINE LXVINP !!"
+                                     : "ERROR DURING READ IN SUBROUTINE LXVINP !!"},
+                             {6, "Closely check all model options and input parameters."}},
+                            8);
 }
 
 void show_missing_heads(kit::Kit& kit) {
@@ -62,27 +55,16 @@ void show_missing_heads(kit::Kit& kit) {
 }
 
 void show_head_read_error(kit::Kit& kit, rec::ReadStatus status) {
-  kit.beep();
-  kit.clr();
-  kit.cursor();
-  kit.setattr(12);
-  kit.locate(5, 10);
-  kit.prints(status == rec::ReadStatus::End
-                 ? "UNEXPECTED END OF FILE ENCOUNTERED WHEN READING HEAD VALUES !!"
-                 : "ERROR READING HYDRAULIC HEAD VALUES !!");
-  const char* advice[] = {"Check that the specified head file corresponds to the grid:",
-                          "input parameters (e.g. # of grid-line columns and number of",
-                          "grid-line rows) and that the heads are in the correct format.",
-                          "See Section 8.3.3 of the documentation."};
-  for (int i = 0; i < 4; ++i) {
-    kit.locate(7 + i, 10);
-    kit.prints(advice[i]);
-  }
-  kit.locate(12, 10);
-  kit.prints("press any key to continue...");
-  kit.anykey();
-  kit.setattr(7);
-  kit.curson();
+  tubra::error_block_screen(
+      kit,
+      {{5, status == rec::ReadStatus::End
+               ? "UNEXPECTED END OF FILE ENCOUNTERED WHEN READING HEAD VALUES !!"
+               : "ERROR READING HYDRAULIC HEAD VALUES !!"},
+       {7, "Check that the specified head file corresponds to the grid:"},
+       {8, "input parameters (e.g. # of grid-line columns and number of"},
+       {9, "grid-line rows) and that the heads are in the correct format."},
+       {10, "See Section 8.3.3 of the documentation."}},
+      12, true);
 }
 
 void show_running(kit::Kit& kit, int col) {
@@ -107,21 +89,12 @@ void stop_unlocated_point(Run& r) {
   r.plt.close();
   if (r.surf.is_open()) r.surf.close();
   kit::Kit& kit = r.kit;
-  kit.beep();
-  kit.clr();
-  kit.cursor();
-  kit.setattr(12);
-  kit.locate(5, 10);
-  kit.prints("LOXVIN RUN TERMINATED: A PATHLINE POINT LIES IN NO GRID ELEMENT !!");
-  kit.locate(7, 10);
-  kit.prints("The plot file is incomplete. The end of LOXVIN.OUT gives the");
-  kit.locate(8, 10);
-  kit.prints("element and the coordinates of the point.");
-  kit.locate(10, 10);
-  kit.prints("press any key to continue...");
-  kit.anykey();
-  kit.setattr(7);
-  kit.curson();
+  tubra::error_block_screen(
+      kit,
+      {{5, "LOXVIN RUN TERMINATED: A PATHLINE POINT LIES IN NO GRID ELEMENT !!"},
+       {7, "The plot file is incomplete. The end of LOXVIN.OUT gives the"},
+       {8, "element and the coordinates of the point."}},
+      10, true);
   kit.spinexit();
   kit.stop("LOXVIN COULD NOT LOCATE A PATHLINE POINT IN THE GRID");
 }

@@ -18,7 +18,7 @@
 #include <ostream>
 #include <string>
 
-#include "engines/tubra/missing_file_screen.h"
+#include "engines/tubra/engine_screens.h"
 #include "records/table.h"
 #include "screen/kit.h"
 

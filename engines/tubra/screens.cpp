@@ -5,39 +5,19 @@
 namespace tubra {
 
 void error_screen(kit::Kit& kit, const std::string& routine, const std::string& detail) {
-  kit.clr();
-  kit.cursor();
-  kit.setattr(12);
-  kit.locate(5, 10);
-  kit.prints("ERROR DURING READ IN SUBROUTINE " + routine + " !!");
-  kit.locate(6, 10);
-  kit.prints("Closely check all model options and input parameters.If you");
-  kit.locate(7, 10);
-  kit.prints("loaded a previous problem, was an appropriate input file specified?");
-  if (!detail.empty()) {
-    kit.locate(8, 10);
-    kit.prints(detail.substr(0, 69));
-  }
-  kit.locate(9, 10);
-  kit.prints("press any key to continue...");
-  kit.anykey();
-  kit.setattr(7);
-  kit.curson();
+  std::vector<ScreenLine> lines = {
+      {5, "ERROR DURING READ IN SUBROUTINE " + routine + " !!"},
+      {6, "Closely check all model options and input parameters.If you"},
+      {7, "loaded a previous problem, was an appropriate input file specified?"}};
+  if (!detail.empty()) lines.push_back({8, detail.substr(0, 69)});
+  error_block_screen(kit, lines, 9);
 }
 
 void filend_screen(kit::Kit& kit, const std::string& routine) {
-  kit.clr();
-  kit.cursor();
-  kit.setattr(12);
-  kit.locate(5, 10);
-  kit.prints("UNEXPECTED END OF FILE ENCOUNTERED IN SUBROUTINE " + routine + " !!");
-  kit.locate(6, 10);
-  kit.prints("Closely check all model options and input parameters.");
-  kit.locate(8, 10);
-  kit.prints("press any key to continue...");
-  kit.anykey();
-  kit.setattr(7);
-  kit.curson();
+  error_block_screen(kit,
+                     {{5, "UNEXPECTED END OF FILE ENCOUNTERED IN SUBROUTINE " + routine + " !!"},
+                      {6, "Closely check all model options and input parameters."}},
+                     8);
 }
 
 void running_notice(kit::Kit& kit, const std::string& program) {

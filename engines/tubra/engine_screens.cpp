@@ -1,4 +1,4 @@
-#include "engines/tubra/missing_file_screen.h"
+#include "engines/tubra/engine_screens.h"
 
 #include "screen/kit.h"
 
@@ -15,6 +15,23 @@ void missing_file_screen(kit::Kit& kit, const std::string& file_name) {
   kit.locate(11, 19);
   kit.prints("      ... press any key to continue");
   kit.anykey();
+}
+
+void error_block_screen(kit::Kit& kit, const std::vector<ScreenLine>& lines, int prompt_row,
+                        bool beep) {
+  if (beep) kit.beep();
+  kit.clr();
+  kit.cursor();
+  kit.setattr(12);
+  for (const ScreenLine& line : lines) {
+    kit.locate(line.row, 10);
+    kit.prints(line.text);
+  }
+  kit.locate(prompt_row, 10);
+  kit.prints("press any key to continue...");
+  kit.anykey();
+  kit.setattr(7);
+  kit.curson();
 }
 
 }  // namespace tubra

@@ -39,6 +39,8 @@ void uncvel(Run& r, float x, float y, float& vx, float& vy);
 void dfxfy(const Run& r, float xw, float yw, float x, float y, float c, float& fx, float& fy);
 void lcf(const Run& r, float x, float y, float q, float xw, float yw, float& fx, float& fy);
 void analytic_velocity(Run& r, float x, float y, float& vx, float& vy);
+// The image of (xw, yw) in the straight boundary on side |IBOUND| of the study area.
+void image_of(const Problem& p, float xw, float yw, float& xi, float& yi);
 
 // grid.cpp: the grid head file and the numerical grid.
 rec::ReadStatus read_heads(std::istream& in, Run& r);

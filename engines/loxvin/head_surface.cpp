@@ -77,24 +77,6 @@ void headc(Run& r) {
   const float bl = p.iaqtyp == 1 ? std::sqrt(k * p.bprim * b / p.kprim) : 1.0f;
   const float h0sq = p.hzero * p.hzero;
   const bool stream = p.ibound < 0;
-  auto image_of = [&](float xw, float yw, float& xi, float& yi) {
-    xi = xw;
-    yi = yw;
-    switch (std::abs(p.ibound)) {
-      case 1:
-        yi = 2 * p.ymin - yw;
-        break;
-      case 2:
-        yi = 2 * p.ymax - yw;
-        break;
-      case 3:
-        xi = 2 * p.xmin - xw;
-        break;
-      default:
-        xi = 2 * p.xmax - xw;
-        break;
-    }
-  };
   auto dist = [&](int i, float xw, float yw, float rw) {
     return well_distance(std::sqrt((px[i] - xw) * (px[i] - xw) + (py[i] - yw) * (py[i] - yw)), rw);
   };
@@ -108,7 +90,7 @@ void headc(Run& r) {
   for (int kw = 1; kw <= p.npw; ++kw) {
     const PumpingWell& w = p.pw(kw);
     float xi = 0, yi = 0;
-    if (p.ibound != 0) image_of(w.x, w.y, xi, yi);
+    if (p.ibound != 0) image_of(p, w.x, w.y, xi, yi);
     const float qi = (p.iaqtyp == 2 || !stream) ? w.q : -w.q;
     for (int i = 1; i <= npt; ++i) {
       const float rr = dist(i, w.x, w.y, w.rw);
@@ -141,7 +123,7 @@ void headc(Run& r) {
   for (int kw = 1; kw <= p.nrw; ++kw) {
     const RechargeWell& w = p.rwl(kw);
     float xi = 0, yi = 0;
-    if (p.ibound != 0) image_of(w.x, w.y, xi, yi);
+    if (p.ibound != 0) image_of(p, w.x, w.y, xi, yi);
     const float qi = stream ? -w.q : w.q;
     for (int i = 1; i <= npt; ++i) {
       const float rr = dist(i, w.x, w.y, w.rw);

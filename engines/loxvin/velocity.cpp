@@ -10,26 +10,6 @@
 namespace loxvin {
 namespace {
 
-// The image of (xw, yw) in the straight boundary on side |IBOUND| of the study area.
-void image_of(const Problem& p, float xw, float yw, float& xi, float& yi) {
-  xi = xw;
-  yi = yw;
-  switch (std::abs(p.ibound)) {
-    case 1:
-      yi = 2 * p.ymin - yw;
-      break;
-    case 2:
-      yi = 2 * p.ymax - yw;
-      break;
-    case 3:
-      xi = 2 * p.xmin - xw;
-      break;
-    default:
-      xi = 2 * p.xmax - xw;
-      break;
-  }
-}
-
 // Rate of a well's image: the same for a barrier, the opposite for a stream.
 float image_rate(const Problem& p, float q) { return p.ibound > 0 ? q : -q; }
 
@@ -103,6 +83,25 @@ void ucf(Run& r, float x, float y, float q, float xw, float yw, float ri, float&
 }
 
 }  // namespace
+
+void image_of(const Problem& p, float xw, float yw, float& xi, float& yi) {
+  xi = xw;
+  yi = yw;
+  switch (std::abs(p.ibound)) {
+    case 1:
+      yi = 2 * p.ymin - yw;
+      break;
+    case 2:
+      yi = 2 * p.ymax - yw;
+      break;
+    case 3:
+      xi = 2 * p.xmin - xw;
+      break;
+    default:
+      xi = 2 * p.xmax - xw;
+      break;
+  }
+}
 
 void dfxfy(const Run& r, float xw, float yw, float x, float y, float c, float& fx, float& fy) {
   const int code = r.p.ibcode;

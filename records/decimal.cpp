@@ -2,14 +2,34 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 namespace rec::detail {
 
-Decimal exact_decimal(double x) {
+namespace {
+
+// The digits of a plain decimal text "iii.fff" (no sign) as a Decimal.
+Decimal from_text(std::string_view int_part, std::string_view frac) {
   Decimal out;
+  if (int_part == "0") int_part = {};
+  out.point = static_cast<int>(int_part.size());
+  out.digits.reserve(int_part.size() + frac.size());
+  out.digits.append(int_part);
+  out.digits.append(frac);
+  std::size_t first = out.digits.find_first_not_of('0');
+  if (first == std::string::npos) return Decimal{};
+  out.point -= static_cast<int>(first);
+  out.digits.erase(0, first);
+  out.digits.erase(out.digits.find_last_not_of('0') + 1);
+  return out;
+}
+
+}  // namespace
+
+Decimal exact_decimal(double x) {
   x = std::fabs(x);
-  if (x == 0.0 || !std::isfinite(x)) return out;
+  if (x == 0.0 || !std::isfinite(x)) return Decimal{};
   // A double has at most 53 - e fraction bits, and so that many fraction digits: printing that
   // many digits gives its exact value, with no rounding by the C library.
   int e = 0;
@@ -17,19 +37,30 @@ Decimal exact_decimal(double x) {
   int precision = std::max(0, 53 - e);
   std::vector<char> buf(static_cast<std::size_t>(precision) + 400);
   std::snprintf(buf.data(), buf.size(), "%.*f", precision, x);
-  std::string s(buf.data());
+  std::string_view s(buf.data());
   std::size_t dot = s.find('.');
-  std::string int_part = s.substr(0, dot);
-  std::string frac = dot == std::string::npos ? std::string() : s.substr(dot + 1);
-  if (int_part == "0") int_part.clear();
-  out.point = static_cast<int>(int_part.size());
-  out.digits = int_part + frac;
-  std::size_t first = out.digits.find_first_not_of('0');
-  out.point -= static_cast<int>(first);
-  out.digits.erase(0, first);
-  std::size_t last = out.digits.find_last_not_of('0');
-  out.digits.erase(last + 1);
-  return out;
+  if (dot == std::string_view::npos) return from_text(s, {});
+  return from_text(s.substr(0, dot), s.substr(dot + 1));
+}
+
+Decimal decimal_to_place(double x, int places) {
+  x = std::fabs(x);
+  if (x == 0.0 || !std::isfinite(x)) return Decimal{};
+  if (places < 0 || places > 40 || x >= 1e15) return exact_decimal(x);
+  // Three guard digits: the C library rounds correctly at the last one, and that rounding can
+  // only reach the digits kept when it carries through all three, leaving "000".
+  const int printed = places + 3;
+  char buf[128];
+  const int n = std::snprintf(buf, sizeof buf, "%.*f", printed, x);
+  std::string_view s(buf, static_cast<std::size_t>(n));
+  if (s.substr(s.size() - 3) == "000") {
+    // Then the digits are exact only when the value ends within the printed places, which it
+    // does when it has no more fraction bits than that.
+    const double scaled = std::ldexp(x, printed);
+    if (scaled != std::floor(scaled)) return exact_decimal(x);
+  }
+  const std::size_t dot = s.find('.');
+  return from_text(s.substr(0, dot), s.substr(dot + 1, static_cast<std::size_t>(places)));
 }
 
 namespace {

@@ -15,6 +15,9 @@ struct Decimal {
 };
 
 Decimal exact_decimal(double x);
+// The digits of |x| exact down to the `places`-th place after the point, the rest dropped: all
+// that rounding to places - 1 decimals needs, and much cheaper to find than every digit.
+Decimal decimal_to_place(double x, int places);
 
 // The digits of |x| * 10^shift rounded half away from zero to `decimals` places after the point:
 // the integer part (possibly empty) and exactly `decimals` fraction digits.

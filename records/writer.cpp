@@ -36,7 +36,7 @@ std::string write_integer(std::int64_t v, const Edit& e) {
 // processors write it; a zero, also a negative zero, has none.
 std::string fixed_text(double x, int w, int d, int scale) {
   if (!std::isfinite(x)) return stars(w);
-  detail::Fixed f = detail::round_fixed(detail::exact_decimal(x), d, scale);
+  detail::Fixed f = detail::round_fixed(detail::decimal_to_place(x, d + scale + 1), d, scale);
   std::string sign = x < 0 ? "-" : "";
   std::string body = f.int_part + "." + f.frac_part;
   if (f.int_part.empty()) {

@@ -131,8 +131,12 @@ class TerminalBackend : public Backend {
     endwin();
   }
 
+  // The interpreter starts on a cleared screen under its notice, as the PC showed it, not
+  // below whatever earlier programs left on the terminal's own screen.
   void keep_screen_shown() override {
-    if (active_) leave_screen_shown();
+    if (!active_) return;
+    clear_terminal_screen();
+    leave_screen_shown();
   }
 
   void resume() override {
@@ -205,6 +209,13 @@ class TerminalBackend : public Backend {
     curs_set(cursor_visible_ ? 1 : 0);
     move(row_, col_);
     refresh();
+  }
+
+  // Clears the terminal's own screen (after endwin) by its terminfo sequence, when it has one.
+  static void clear_terminal_screen() {
+    const char* sequence = tigetstr("clear");
+    if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) return;
+    std::fputs(sequence, stdout);
   }
 
   // The terminal's own screen comes back at the end, so the program's last screen is written

@@ -14,9 +14,11 @@ TEST(FormsOnATerminal, FieldMenuShellListingAndPrompt) {
   if (!testsupport::have_tmux()) GTEST_SKIP() << "tmux is not installed";
   testsupport::TempDir dir;
   testsupport::write_file("LISTED.DAT", "x");
-  testsupport::Tmux tmux(dir.path(),
-                         "TERM=xterm-256color SHELL=/bin/sh " FORM_PROBE "; echo EXIT=$?; sleep 30",
-                         80, 25);
+  testsupport::Tmux tmux(
+      dir.path(),
+      "echo LEFT-BY-AN-EARLIER-PROGRAM; TERM=xterm-256color SHELL=/bin/sh " FORM_PROBE
+      "; echo EXIT=$?; sleep 30",
+      80, 25);
   ASSERT_TRUE(tmux.shows("FORM PROBE")) << tmux.screen();
 
   tmux.keys("2 e 5");
@@ -26,10 +28,13 @@ TEST(FormsOnATerminal, FieldMenuShellListingAndPrompt) {
   tmux.keys("x");
   EXPECT_TRUE(tmux.hides("(H)ELP")) << tmux.screen();
 
-  // The interpreter gets the terminal's own screen, with the notice written above its prompt.
+  // The interpreter gets the terminal's own screen, cleared, with the notice at row 2, column 5
+  // above its prompt; nothing an earlier program wrote there is left.
   tmux.keys("F1");
   EXPECT_TRUE(tmux.hides("FORM PROBE")) << tmux.screen();
   EXPECT_TRUE(tmux.shows("DOS Shell: type EXIT to return to ZORP code")) << tmux.screen();
+  EXPECT_EQ(tmux.screen().find("LEFT-BY-AN-EARLIER-PROGRAM"), std::string::npos) << tmux.screen();
+  EXPECT_EQ(tmux.screen().find("\n\n     DOS Shell: type EXIT"), 0u) << tmux.screen();
   tmux.keys("'echo IN-THE-SHELL' Enter");
   EXPECT_TRUE(tmux.shows("IN-THE-SHELL")) << tmux.screen();
   tmux.keys("'exit' Enter");

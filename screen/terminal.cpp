@@ -151,6 +151,8 @@ class TerminalBackend : public Backend {
     attrset(A_NORMAL);
     curs_set(1);
     endwin();
+    // As after a program on the PC, the terminal then shows the last screen alone.
+    clear_terminal_screen();
     delscreen(screen_);
     screen_ = nullptr;
     active_ = false;
@@ -211,7 +213,8 @@ class TerminalBackend : public Backend {
     refresh();
   }
 
-  // Clears the terminal's own screen (after endwin) by its terminfo sequence, when it has one.
+  // Clears the terminal's own screen (after endwin, while the terminal's description is still
+  // loaded) by its terminfo sequence, when it has one.
   static void clear_terminal_screen() {
     const char* sequence = tigetstr("clear");
     if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) return;

@@ -68,11 +68,14 @@ TEST(RealTerminal, DrawsTheFramedWindowAndReportsKeyClasses) {
 
 TEST(RealTerminal, CtrlCEndsTheProgramAndRestoresTheTerminal) {
   if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
-  Tmux tmux({}, kProbe + "; echo EXIT=$?; sleep 30", 80, 25);
+  Tmux tmux({}, "echo LEFT-BEFORE-THE-PROGRAM; " + kProbe + "; echo EXIT=$?; sleep 30", 80, 25);
   ASSERT_TRUE(tmux.shows("KEY PROBE"));
   tmux.keys("C-c");
   EXPECT_TRUE(tmux.shows("Execution terminated because of CTRL-BREAK")) << tmux.screen();
   EXPECT_TRUE(tmux.shows("EXIT=254")) << tmux.screen();
+  // The terminal shows the program's last screen alone, not below what was there before.
+  EXPECT_EQ(tmux.screen().find("LEFT-BEFORE-THE-PROGRAM"), std::string::npos) << tmux.screen();
+  EXPECT_NE(tmux.screen().find("KEY PROBE"), std::string::npos) << tmux.screen();
   // The terminal is back in its normal mode: the shell's echo shows what is typed.
   tmux.keys("x y z");
   EXPECT_TRUE(tmux.shows("xyz")) << tmux.screen();

@@ -85,6 +85,9 @@ void headc(Run& run) {
       const real x = a.xmin + (static_cast<real>(i) - 0.5f) * dx;
       if (!has_field || f.beyond_boundary(x, y)) continue;
       const real h = f.head(x, y);
+      // A head beyond the range of a real (values so large that the terms overflow) cannot be
+      // written; the node is one without a head, like a node beyond the boundary.
+      if (!std::isfinite(h)) continue;
       const std::size_t n = static_cast<std::size_t>(j - 1) * ncols + (i - 1);
       heads[n] = h;
       has_head[n] = 1;

@@ -194,6 +194,32 @@ TEST(RunFiles, NoWells) {
   }
 }
 
+// A discharge so large against the conductivity that every head overflows a real: the nodes
+// are written as nodes without a head, never as an infinity or a row of asterisks.
+TEST(RunFiles, HeadsBeyondTheRangeOfARealAreNodesWithoutAHead) {
+  testsupport::TempDir dir;
+  ProblemSpec spec = case_a(2, 100, 4);
+  spec.wells[0].qw = 3.0e38f;
+  spec.wells[0].transm = 1.0e-3f;
+  spec.ihcalc = 1;
+  spec.nhrows = 2;
+  spec.nhcols = 3;
+  spec.xref = -900;
+  spec.href = 50;
+  const Result r = run_tubra(spec);
+  ASSERT_EQ(r.exit.code, 0);
+  EXPECT_EQ(r.surf, "");
+  const std::string grid = r.plt.substr(r.plt.find(" GRID & HEADS"));
+  EXPECT_EQ(grid,
+            " GRID & HEADS\n"
+            "    2    3\n"
+            "  500.00  500.00  500.00\n"
+            "  500.00  500.00\n"
+            "-949.000-949.000-949.000\n"
+            "-949.000-949.000-949.000\n"
+            "             50.0            50.0          -949.0          0\n");
+}
+
 // Heads from the uniform gradient plus Thiem's logarithm, with the image of a boundary.
 double closed_form_head(const ProblemSpec& s, double x, double y) {
   const WellSpec& w = s.wells[0];

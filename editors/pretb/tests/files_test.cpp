@@ -66,10 +66,23 @@ TEST(PretbFiles, ValuesAFixedFieldWouldLoseAndTheFullTitle) {
 }
 
 TEST(PretbFiles, EmptyStepLengthIsOneHundredthOfTheWidth) {
-  testsupport::TempDir dir;
-  EXPECT_EQ(run_pretb(seq({"S\r0\r0\r0\r1000\r0\r500\r\r0\r", "n"})).exit.code, 0);
-  EXPECT_EQ(read_file("TUBRA.SAV").substr(51),
-            "       0.0    1000.0       0.0     500.0      10.0    0    0\n    0\n");
+  struct Case {
+    const char* keys;
+    const char* records;
+  };
+  // The second study area is wider than the range of a real; its hundredth is not.
+  const Case cases[] = {
+      {"S\r0\r0\r0\r1000\r0\r500\r\r0\r",
+       "       0.0    1000.0       0.0     500.0      10.0    0    0\n    0\n"},
+      {"S\r0\r0\r-3E38\r3E38\r0\r500\r\r0\r",
+       "-3.000E+38 3.000E+38       0.0     500.0 6.000E+36    0    0\n    0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    testsupport::TempDir dir;
+    EXPECT_EQ(run_pretb(seq({c.keys, "n"})).exit.code, 0);
+    EXPECT_EQ(read_file("TUBRA.SAV").substr(51), c.records);
+  }
 }
 
 TEST(PretbFiles, BarrierWellIsTimeRelated) {

@@ -1,4 +1,5 @@
 // The head-plot grid screen: counts of grid columns and rows, the reference point and head.
+#include <algorithm>
 #include <cstdint>
 
 #include "forms/forms.h"
@@ -73,7 +74,8 @@ void Forms::hedinfo(int& nhcols, int& nhrows, float& xref, float& yref, float& h
     for (;;) {
       if (!read_count(7, nhcols)) return;
       if (!read_count(9, nhrows)) {
-        if (static_cast<std::int64_t>(nhcols) * nhrows > kMaxNodes) nhcols = old_cols;
+        // Rows not given yet (0) count as one row: the columns alone must be within the limit.
+        if (static_cast<std::int64_t>(nhcols) * std::max(nhrows, 1) > kMaxNodes) nhcols = old_cols;
         return;
       }
       if (static_cast<std::int64_t>(nhcols) * nhrows <= kMaxNodes) break;

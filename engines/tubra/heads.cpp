@@ -66,8 +66,12 @@ void headc(Run& run) {
   const Problem& p = run.problem;
   const Limits& a = run.user;
   const int ncols = std::max(0, p.nhcols), nrows = std::max(0, p.nhrows);
-  const real dx = ncols > 0 ? (a.xmax - a.xmin) / ncols : 0.0f;
-  const real dy = nrows > 0 ? (a.ymax - a.ymin) / nrows : 0.0f;
+  // Widths in double: a study area wider than the range of a real still has cells that fit.
+  const auto cell = [](real lo, real hi, int n) {
+    return n > 0 ? static_cast<real>((static_cast<double>(hi) - lo) / n) : 0.0f;
+  };
+  const real dx = cell(a.xmin, a.xmax, ncols);
+  const real dy = cell(a.ymin, a.ymax, nrows);
 
   // Without wells there is no flow field: no node has a head.
   const bool has_field = p.nwells >= 1;

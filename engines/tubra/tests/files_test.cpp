@@ -220,6 +220,28 @@ TEST(RunFiles, HeadsBeyondTheRangeOfARealAreNodesWithoutAHead) {
             "             50.0            50.0          -949.0          0\n");
 }
 
+// A study area wider than the range of a real: its cells fit, and are written as numbers.
+TEST(RunFiles, CellsOfAStudyAreaWiderThanARealFit) {
+  testsupport::TempDir dir;
+  ProblemSpec spec;
+  spec.xmin = spec.ymin = -3.0e38f;
+  spec.xmax = spec.ymax = 3.0e38f;
+  spec.dlmax = 6.0e36f;
+  spec.ihcalc = 1;
+  spec.nhrows = 2;
+  spec.nhcols = 3;
+  spec.href = 50;
+  const Result r = run_tubra(spec);
+  ASSERT_EQ(r.exit.code, 0);
+  const std::string grid = r.plt.substr(r.plt.find(" GRID & HEADS"));
+  const std::string cells =
+      " GRID & HEADS\n"
+      "    2    3\n"
+      " 2.0E+38 2.0E+38 2.0E+38\n"
+      " 3.0E+38 3.0E+38\n";
+  EXPECT_EQ(grid.substr(0, cells.size()), cells);
+}
+
 // Heads from the uniform gradient plus Thiem's logarithm, with the image of a boundary.
 double closed_form_head(const ProblemSpec& s, double x, double y) {
   const WellSpec& w = s.wells[0];

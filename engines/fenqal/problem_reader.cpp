@@ -9,6 +9,12 @@
 namespace fenqal {
 namespace {
 
+// The n-th part of the width from lo to hi, the width taken in double: a study area wider than
+// the range of a real still has a step and cells that fit.
+float part_of_width(float lo, float hi, int n) {
+  return static_cast<float>((static_cast<double>(hi) - lo) / n);
+}
+
 bool finite(std::initializer_list<float> values) {
   for (float v : values) {
     if (!std::isfinite(v)) return false;
@@ -100,7 +106,7 @@ rec::ReadStatus read_run(rec::Reader& r, Problem& p) {
   }
   if (auto s = r("(4F10.1)", p.xmin, p.xmax, p.ymin, p.ymax); s != rec::ReadStatus::Ok) return s;
   if (!finite({p.tlimit, p.dlmax, p.xmin, p.xmax, p.ymin, p.ymax})) return rec::ReadStatus::Error;
-  if (p.dlmax < 1.0E-8f) p.dlmax = (p.xmax - p.xmin) / 200.0f;
+  if (p.dlmax < 1.0E-8f) p.dlmax = part_of_width(p.xmin, p.xmax, 200);
   // A step that is not positive would never carry a streamline forward.
   if (!(p.dlmax > 0) || !std::isfinite(p.dlmax)) return rec::ReadStatus::Error;
   if (p.ihcalc == 1) {
@@ -114,8 +120,8 @@ rec::ReadStatus read_run(rec::Reader& r, Problem& p) {
       return rec::ReadStatus::Error;
     }
     if (!finite({p.xref, p.yref, p.href}) || p.condkx == 0) return rec::ReadStatus::Error;
-    p.dx = (p.xmax - p.xmin) / static_cast<float>(p.nhcols);
-    p.dy = (p.ymax - p.ymin) / static_cast<float>(p.nhrows);
+    p.dx = part_of_width(p.xmin, p.xmax, p.nhcols);
+    p.dy = part_of_width(p.ymin, p.ymax, p.nhrows);
   }
   return rec::ReadStatus::Ok;
 }

@@ -152,6 +152,20 @@ TEST(FenqalProblemFile, FrontTimesAreSortedAndTheStepDefaults) {
   EXPECT_EQ(p.times(7), 0.0f);
 }
 
+TEST(FenqalProblemFile, AStudyAreaWiderThanARealHasAStepAndCellsThatFit) {
+  Sav s;
+  s.dlmax = 0;
+  s.xmin = s.ymin = -3.0e38f;
+  s.xmax = s.ymax = 3.0e38f;
+  s.ihcalc = 1;
+  s.nhcols = 10;
+  s.nhrows = 20;
+  const Problem p = read(s);
+  EXPECT_FLOAT_EQ(p.dlmax, 3.0e36f);
+  EXPECT_FLOAT_EQ(p.dx, 6.0e37f);
+  EXPECT_FLOAT_EQ(p.dy, 3.0e37f);
+}
+
 TEST(FenqalProblemFile, DosLineEndsAndATrailingCtrlZReadAlike) {
   Sav s;
   s.injection = {well(10)};

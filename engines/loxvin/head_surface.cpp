@@ -153,10 +153,16 @@ void headc(Run& r) {
     const float shift = p.href - h1[npt];
     for (int i = 1; i <= npt; ++i) head[i] = h1[i] + shift - hn[i];
   }
-  float hmin = head[1], hmax = head[1];
+  // A head beyond the range of a real (an absurd gradient or leakage makes the terms overflow)
+  // cannot be written: the point is one without a head, left out of SURF.DAT and the head range
+  // and written as HSENT in the block. Without any such head the range is the reference head.
+  bool any = false;
+  float hmin = p.href, hmax = p.href;
   for (int i = 1; i <= npt; ++i) {
-    hmin = std::min(hmin, head[i]);
-    hmax = std::max(hmax, head[i]);
+    if (!std::isfinite(head[i])) continue;
+    hmin = any ? std::min(hmin, head[i]) : head[i];
+    hmax = any ? std::max(hmax, head[i]) : head[i];
+    any = true;
     if (p.iaqtyp == 2) continue;
     float x = px[i], y = py[i];
     to_user_frame(r, x, y);
@@ -164,6 +170,9 @@ void headc(Run& r) {
   }
 
   if (p.ibcode > 4) return;
+  const float hsent = hmin - 999.99f;
+  for (int i = 1; i <= npt; ++i)
+    if (!std::isfinite(head[i])) head[i] = hsent;
   plot::HeadGrid block;
   block.nrows = nh;
   block.ncols = nc;
@@ -172,7 +181,7 @@ void headc(Run& r) {
   block.heads = std::span<const float>(head).subspan(1, static_cast<std::size_t>(nh * nc));
   block.hmin = hmin;
   block.hmax = hmax;
-  block.hsent = hmin - 999.99f;
+  block.hsent = hsent;
   block.ibflag = 0;
   block.order = plot::CountOrder::ColumnsFirst;
   plot::write_head_grid(r.plt, block);

@@ -77,6 +77,56 @@ TEST(LoxvinHeadSurface, ClosedForms) {
   }
 }
 
+// Heads that overflow a real are nodes without a head: no SURF.DAT record, HSENT in the block,
+// and a head range over the finite heads alone (the reference head when there are none).
+TEST(LoxvinHeadSurface, HeadsBeyondTheRangeOfARealAreNodesWithoutAHead) {
+  struct Case {
+    const char* what;
+    float gradt;
+    int iaqtyp;
+    std::string surf, block;
+  };
+  const std::string sent = "-989.990";
+  const std::string range = rec::FreeRecord().real(10).real(10).real(-989.99f).integer(0).str();
+  const std::vector<Case> cases = {
+      // Only the middle column, on the reference point's line across the gradient, keeps a head.
+      {"gradient of 3E+38", 3.0e38f, 0,
+       rec::FreeRecord().real(75).real(25).real(10).str() +
+           rec::FreeRecord().real(75).real(75).real(10).str() +
+           rec::FreeRecord().real(75).real(0).real(10).str(),
+       "    3    2\n   50.00   50.00   50.00\n   50.00   50.00\n" + sent + "  10.000" + sent +
+           "\n" + sent + "  10.000" + sent + "\n" + range},
+      // A leakage factor beyond a real makes every head, the reference point's too, NaN.
+      {"leaky aquifer with KPRIM 1E-38", 0, 1, "",
+       "    3    2\n   50.00   50.00   50.00\n   50.00   50.00\n" + sent + sent + sent + "\n" +
+           sent + sent + sent + "\n" + range},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempDir dir;
+    Spec s;
+    s.xmin = s.ymin = 0;
+    s.xmax = 150;
+    s.ymax = 100;
+    s.iaqtyp = c.iaqtyp;
+    s.gradt = c.gradt;
+    if (c.iaqtyp == 1) {
+      s.pumping = {Pumping{50, 50, 1000, 0.5f, 0, 0, 1000}};
+      s.kprim = 1.0e-38f;
+      s.bprim = 1;
+    }
+    s.ihcalc = 1;
+    s.nhrows = 2;
+    s.nhcols = 3;
+    s.xref = 75;
+    s.href = 10;
+    Result r;
+    run_in(r, sav_text(s));
+    ASSERT_EQ(r.end.code, 0) << c.what << r.end.text;
+    EXPECT_EQ(r.surf, c.surf) << c.what;
+    EXPECT_EQ(r.plt.substr(r.plt.find(" GRID & HEADS\n") + 14), c.block) << c.what;
+  }
+}
+
 // K ∇(head term) is the strip's Darcy flux of the well, and the term is zero on a stream edge.
 TEST(LoxvinHeadSurface, StripHeadsMatchStripVelocities) {
   testsupport::TempDir dir;

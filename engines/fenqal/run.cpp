@@ -97,28 +97,47 @@ void fenqa2(Problem& p, std::ostream& out, std::ostream& plt, kit::Kit* kit) {
 }
 
 void headc(const Problem& p, std::ostream& plt, std::ostream& surf, kit::Kit* kit) {
-  plot::write_head_grid_start(plt, p.nhrows, p.nhcols, p.dx, p.dy, plot::CountOrder::RowsFirst);
   const HeadField field(p);
-  rec::Table<float, kMaxHeadCols> row;
-  float hmin = 0, hmax = 0;
+  // Values so large that a node's squared distances or terms overflow a real (a study area
+  // beyond about 1E19) give no head there: the node is one without a head, as the plot file
+  // provides for, with no SURF.DAT record and HSENT in the block, so no output carries an
+  // infinity or a NaN. Refusing the file instead would catch only the wide study area, not a
+  // distant well, a huge rate or a tiny conductivity, and such values are neither a division by
+  // zero nor an endless loop. The range is over the nodes that have a head, the reference head
+  // when none has, and HSENT must be known before the first row is written.
+  std::vector<float> heads;
+  heads.reserve(static_cast<std::size_t>(p.nhrows) * p.nhcols);
+  bool any = false;
+  float hmin = p.href, hmax = p.href;
   for (int i = 1; i <= p.nhrows; ++i) {
     if (kit) kit->poll_break();
     const float y = p.ymin + (static_cast<float>(i) - 0.5f) * p.dy;
     for (int j = 1; j <= p.nhcols; ++j) {
       const float x = p.xmin + (static_cast<float>(j) - 0.5f) * p.dx;
       const float h = field.head(x, y);
+      heads.push_back(h);
+      if (!std::isfinite(h)) continue;
       plot::write_surf_record(surf, x, y, h);
-      if (i == 1 && j == 1) {
+      if (!any) {
         hmin = hmax = h;
+        any = true;
       } else {
         if (h < hmin) hmin = h;
         if (h > hmax) hmax = h;
       }
-      row(j) = h;
+    }
+  }
+  const float hsent = hmin - 99.99f;
+  plot::write_head_grid_start(plt, p.nhrows, p.nhcols, p.dx, p.dy, plot::CountOrder::RowsFirst);
+  rec::Table<float, kMaxHeadCols> row;
+  for (int i = 1; i <= p.nhrows; ++i) {
+    for (int j = 1; j <= p.nhcols; ++j) {
+      const float h = heads[static_cast<std::size_t>(i - 1) * p.nhcols + (j - 1)];
+      row(j) = std::isfinite(h) ? h : hsent;
     }
     plot::write_head_row(plt, row.range(1, p.nhcols));
   }
-  plot::write_head_range(plt, hmin, hmax, hmin - 99.99f, 0);
+  plot::write_head_range(plt, hmin, hmax, hsent, 0);
 }
 
 }  // namespace fenqal

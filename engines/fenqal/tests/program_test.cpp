@@ -328,6 +328,48 @@ TEST(FenqalFiles, HeadGridOfALinearHeadByteForByte) {
   }
 }
 
+// A study area so wide that the squared distances to the well overflow a real: those nodes have
+// no head (HSENT in the block, no SURF.DAT record), the node on the well keeps its floored head.
+TEST(FenqalFiles, HeadsBeyondTheRangeOfARealAreNodesWithoutAHead) {
+  testsupport::TempDir dir;
+  Sav s;
+  s.pumping = {SavWell{.name = "PUMP      ", .q = 1000, .npath = 0}};
+  s.xmin = -1.5e20f;
+  s.xmax = 1.5e20f;
+  s.ymin = -10;
+  s.ymax = 10;
+  s.ihcalc = 1;
+  s.nhrows = 1;
+  s.nhcols = 3;
+  s.xref = 100;
+  s.href = 100;
+  Outcome r;
+  run_with(s.text(), r);
+  ASSERT_EQ(r.end.code, 0);
+  // head = HREF + Q / (4 pi b K) (ln RW - ln r_ref^2) at the well's node.
+  const double h = 100 + 1000 / (12.566371 * 10 * 10) * (std::log(0.5) - std::log(1.0e4));
+  const auto surf = lines_of(read_file("SURF.DAT"));
+  ASSERT_EQ(surf.size(), 1u);
+  std::istringstream rec(surf[0]);
+  double x, y, head;
+  rec >> x >> y >> head;
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+  EXPECT_NEAR(head, h, 1e-3);
+  const std::string plot = read_file("ZORP.PLT");
+  const auto tail = lines_of(plot.substr(plot.find(" GRID & HEADS")));
+  ASSERT_EQ(tail.size(), 6u);
+  EXPECT_EQ(tail[4], "  -7.871  92.119  -7.871");
+  std::istringstream range(tail[5]);
+  double hmin, hmax, hsent;
+  int ibflag;
+  range >> hmin >> hmax >> hsent >> ibflag;
+  EXPECT_NEAR(hmin, h, 1e-4);
+  EXPECT_NEAR(hmax, h, 1e-4);
+  EXPECT_NEAR(hsent, h - 99.99, 1e-4);
+  EXPECT_EQ(ibflag, 0);
+}
+
 // A doublet with fronts and heads: the plot file follows the grammar, the fronts are closed
 // curves of NPATH + 1 points, and the head block and SURF.DAT agree node for node.
 TEST(FenqalFiles, DoubletWithFrontsAndHeadsFollowsThePlotGrammar) {

@@ -28,9 +28,15 @@ std::string output_of(const std::string& command) {
 bool have_tmux() { return std::system("tmux -V >/dev/null 2>&1") == 0; }
 
 std::string shell_quoted(std::string_view text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
+  std::string out(1, '\'');
+  for (char c : text) {
+    if (c == '\'')
+      out.append("'\\''");
+    else
+      out.push_back(c);
+  }
+  out.push_back('\'');
+  return out;
 }
 
 Tmux::Tmux(const std::filesystem::path& dir, std::string_view command, int cols, int rows) {
@@ -39,8 +45,8 @@ Tmux::Tmux(const std::filesystem::path& dir, std::string_view command, int cols,
   socket_ = "zorp-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
   std::string args =
       "-f /dev/null new-session -d -s t -x " + std::to_string(cols) + " -y " + std::to_string(rows);
-  if (!dir.empty()) args += " -c " + shell_quoted(dir.string());
-  args += " " + shell_quoted(command.empty() ? std::string_view("/bin/sh") : command);
+  if (!dir.empty()) args.append(" -c ").append(shell_quoted(dir.string()));
+  args.append(" ").append(shell_quoted(command.empty() ? std::string_view("/bin/sh") : command));
   tmux(args);
 }
 

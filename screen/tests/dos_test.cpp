@@ -177,7 +177,8 @@ TEST_F(DosTest, ListingTakesTheTextAsAPathOnly) {
 }
 
 TEST_F(DosTest, ListingIsSortedAndPaged) {
-  for (int i = 30; i >= 1; --i) write_file("F" + std::to_string(100 + i) + ".SAV", "abc");
+  for (int i = 30; i >= 1; --i)
+    write_file(std::string("F").append(std::to_string(100 + i)).append(".SAV"), "abc");
   fs::create_directory("SUB");
   backend.push_text(" ");  // the one key the page prompt waits for
   kit.locate(0, 0);

@@ -96,10 +96,8 @@ std::vector<int> parameters(std::string_view text) {
   return values;
 }
 
-// The key a complete CSI sequence names, if any.
-std::optional<Key> csi_key(std::string_view params, char final) {
-  std::vector<int> p = parameters(params);
-  int modifier = p.size() > 1 ? p[1] : 1;
+// The finals both CSI and SS3 sequences use: the cursor keys, Home, End and F1-F4.
+std::optional<Key> cursor_or_pf_key(char final, int modifier) {
   switch (final) {
     case 'A':
       return named_key(kNUp, 0, modifier);
@@ -113,13 +111,24 @@ std::optional<Key> csi_key(std::string_view params, char final) {
       return named_key(kNHome, 0, modifier);
     case 'F':
       return named_key(kNEnd, 0, modifier);
-    case 'Z':
-      return Key{scan::kShiftTab, true};
     case 'P':
     case 'Q':
     case 'R':
     case 'S':
       return named_key(kNF1, final - 'P' + 1, modifier);
+    default:
+      return std::nullopt;
+  }
+}
+
+// The key a complete CSI sequence names, if any.
+std::optional<Key> csi_key(std::string_view params, char final) {
+  std::vector<int> p = parameters(params);
+  int modifier = p.size() > 1 ? p[1] : 1;
+  if (auto key = cursor_or_pf_key(final, modifier)) return key;
+  switch (final) {
+    case 'Z':
+      return Key{scan::kShiftTab, true};
     case '~':
       switch (p[0]) {
         case 1:
@@ -161,24 +170,8 @@ std::optional<Key> csi_key(std::string_view params, char final) {
 
 // The key of an SS3 sequence (ESC O x): cursor keys in application mode, F1-F4, keypad keys.
 std::optional<Key> ss3_key(char final, int modifier) {
+  if (auto key = cursor_or_pf_key(final, modifier)) return key;
   switch (final) {
-    case 'A':
-      return named_key(kNUp, 0, modifier);
-    case 'B':
-      return named_key(kNDown, 0, modifier);
-    case 'C':
-      return named_key(kNRight, 0, modifier);
-    case 'D':
-      return named_key(kNLeft, 0, modifier);
-    case 'H':
-      return named_key(kNHome, 0, modifier);
-    case 'F':
-      return named_key(kNEnd, 0, modifier);
-    case 'P':
-    case 'Q':
-    case 'R':
-    case 'S':
-      return named_key(kNF1, final - 'P' + 1, modifier);
     case 'M':
       return Key{13, false};
     case 'j':

@@ -3,6 +3,7 @@
 
 #include "forms/field_edit.h"
 #include "forms/forms.h"
+#include "screen/screen_text.h"
 
 namespace forms {
 
@@ -20,7 +21,7 @@ std::string_view trimmed(std::string_view text) {
 
 void Forms::dos_shell() {
   SavedScreen saved(*this);
-  kit.setattr(7);
+  kit.setattr(kit::attr::plain);
   kit.clr();
   kit.beep();
   kit.locate(2, 5);
@@ -30,12 +31,12 @@ void Forms::dos_shell() {
   kit.locate(4, 0);
   kit.present();
   kit.run_shell();
-  kit.setattr(31);
+  kit.setattr(kit::attr::form);
   saved.restore();
 }
 
 void Forms::dosutil() {
-  kit.defwind(kPathFrame, 10, 7, 12, 72, kit::kFramed, 79);
+  kit.defwind(kPathFrame, 10, 7, 12, 72, kit::kFramed, kit::attr::menu);
   kit.scndma(scrbuf);
   kit.windbuf(scrbuf);
   kit.clrb(kPathFrame);
@@ -73,7 +74,7 @@ void Forms::dosutil() {
   }
   // The typed text is only ever a path: the kit lists it itself, nothing reaches a command
   // interpreter.
-  kit.setattr(7);
+  kit.setattr(kit::attr::plain);
   kit.clr();
   kit.locate(0, 0);
   kit.list_directory(trimmed(fnmbuf));
@@ -82,7 +83,7 @@ void Forms::dosutil() {
   if (col != 0) kit.console("\n");
   kit.console(" Strike a key when ready . . .\n");
   kit.anykey();
-  kit.setattr(31);
+  kit.setattr(kit::attr::form);
 }
 
 }  // namespace forms

@@ -4,6 +4,7 @@
 
 #include "forms/field_edit.h"
 #include "forms/forms.h"
+#include "screen/screen_text.h"
 
 namespace forms {
 
@@ -91,14 +92,14 @@ bool Forms::winred(bool lclr, int r1, int c1, int r2, int c2, int iwin, int nch,
   bool clear_first = lclr;
   bool point = false;  // the field holds its one decimal point
   int point_row = -1, point_col = -1;
-  kit.defwind(iwin, r1, c1, r2, c2, 0, 28);
+  kit.defwind(iwin, r1, c1, r2, c2, 0, kit::attr::highlight);
   kit.locatew(iwin, 0, 0);
   for (;;) {
     int ch = 0, klass = 0;
     kit.getch(ch, klass);
     switch (klass) {
       case kit::kClassEsc:
-        if (menu_from_field(iwin, r1, c1, r2, c2, 28)) return leave();
+        if (menu_from_field(iwin, r1, c1, r2, c2, kit::attr::highlight)) return leave();
         break;
       case kit::kClassText:
         // Only the exponent letter is taken; without a point before it, it brings its own.
@@ -164,7 +165,7 @@ bool Forms::winred_count(bool lclr, int r1, int c1, int r2, int c2, int iwin, in
 }
 
 bool Forms::wincrd(int r1, int c1, int r2, int c2, int iwin, int nch, int ikind, std::string& ans) {
-  kit.defwind(iwin, r1, c1, r2, c2, 0, 31);
+  kit.defwind(iwin, r1, c1, r2, c2, 0, kit::attr::form);
   kit.locatew(iwin, 0, 0);
   for (;;) {
     int ch = 0, klass = 0;
@@ -183,7 +184,7 @@ bool Forms::wincrd(int r1, int c1, int r2, int c2, int iwin, int nch, int ikind,
       }
       case kit::kClassEsc:
         // The cursor goes back where it was, and shows.
-        if (menu_from_field(iwin, r1, c1, r2, c2, 31)) return false;
+        if (menu_from_field(iwin, r1, c1, r2, c2, kit::attr::form)) return false;
         kit.curson();
         break;
       case kit::kClassEdit:
@@ -206,7 +207,7 @@ bool Forms::wincrd(int r1, int c1, int r2, int c2, int iwin, int nch, int ikind)
 
 bool Forms::wincrdf(bool lclr, int r1, int c1, int r2, int c2, int iwin, int nch) {
   bool clear_first = lclr;
-  kit.defwind(iwin, r1, c1, r2, c2, 0, 31);
+  kit.defwind(iwin, r1, c1, r2, c2, 0, kit::attr::form);
   kit.locatew(iwin, 0, 0);
   for (;;) {
     int ch = 0, klass = 0;
@@ -228,7 +229,7 @@ bool Forms::wincrdf(bool lclr, int r1, int c1, int r2, int c2, int iwin, int nch
       }
       case kit::kClassEsc:
         entrd = false;
-        if (menu_from_field(iwin, r1, c1, r2, c2, 31)) return false;
+        if (menu_from_field(iwin, r1, c1, r2, c2, kit::attr::form)) return false;
         break;
       case kit::kClassEdit:
         if (edit_key(*this, iwin, ch).left) return false;

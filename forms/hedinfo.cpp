@@ -2,61 +2,47 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "forms/editor.h"
 #include "forms/forms.h"
+#include "screen/screen_text.h"
 
 namespace forms {
 
 namespace {
-constexpr int kForm = 105;
-constexpr int kField = 300;
 constexpr std::int64_t kMaxNodes = 5625;
-
-struct Label {
-  int row;
-  const char* text;
-};
 }  // namespace
 
 void Forms::hedinfo(int& nhcols, int& nhrows, float& xref, float& yref, float& href, bool metric,
                     bool oldprb) {
   const bool lclr = begin_screen(oldprb);
-  kit.clrw(kForm);
-  kit.setattr(31);
-  const Label labels[] = {
-      {5, "UNIFORM GRID INFORMATION FOR PLOTTING HYDRAULIC HEAD"},
-      {7, "                Number of Grid Columns:"},
-      {9, "                   Number of Grid Rows:"},
-      {12, "            REFERENCE HEAD INFORMATION"},
-      {14, metric ? "    X-Coordinate of Reference Head (m):"
-                  : "   X-Coordinate of Reference Head (ft):"},
-      {15, metric ? "    Y-Coordinate of Reference Head (m):"
-                  : "   Y-Coordinate of Reference Head (ft):"},
-      {16, metric ? "                    Reference Head (m):"
-                  : "                   Reference Head (ft):"},
-  };
-  for (const Label& l : labels) {
-    kit.locate(l.row, 12);
-    kit.prints(l.text);
-  }
-  kit.setattr(28);
-  kit.locate(18, 12);
-  kit.prints("Note: The reference point may not be a well location!");
-  kit.setattr(31);
+  kit.clrw(kFormWindow);
+  kit.setattr(kit::attr::form);
+  kit::put(kit, {
+                    {5, 12, "UNIFORM GRID INFORMATION FOR PLOTTING HYDRAULIC HEAD"},
+                    {7, 12, "                Number of Grid Columns:"},
+                    {9, 12, "                   Number of Grid Rows:"},
+                    {12, 12, "            REFERENCE HEAD INFORMATION"},
+                    {14, 12,
+                     metric ? "    X-Coordinate of Reference Head (m):"
+                            : "   X-Coordinate of Reference Head (ft):"},
+                    {15, 12,
+                     metric ? "    Y-Coordinate of Reference Head (m):"
+                            : "   Y-Coordinate of Reference Head (ft):"},
+                    {16, 12,
+                     metric ? "                    Reference Head (m):"
+                            : "                   Reference Head (ft):"},
+                });
+  kit.setattr(kit::attr::highlight);
+  kit::put(kit, 18, 12, "Note: The reference point may not be a well location!");
+  kit.setattr(kit::attr::form);
   if (lclr) {
-    const struct {
-      int row;
-      std::string text;
-    } values[] = {{7, echotxt("(I10)", nhcols, 0.0f, 0)},
-                  {9, echotxt("(I10)", nhrows, 0.0f, 0)},
-                  {14, echotxt("(F10.2)", 0, xref, 1)},
-                  {15, echotxt("(F10.2)", 0, yref, 1)},
-                  {16, echotxt("(F10.2)", 0, href, 1)}};
-    for (const auto& v : values) {
-      kit.locate(v.row, 52);
-      kit.prints(v.text);
-    }
+    show_int(kit, 7, 52, nhcols);
+    show_int(kit, 9, 52, nhrows);
+    show_real(kit, 14, 52, "(F10.2)", xref);
+    show_real(kit, 15, 52, "(F10.2)", yref);
+    show_real(kit, 16, 52, "(F10.2)", href);
   }
-  kit.setattr(7);
+  kit.setattr(kit::attr::plain);
 
   // A count is taken when it rounds to at least 1 (the engines divide the plot area by it);
   // a refused count, or one whose product with the other is too large, keeps its old value
@@ -67,7 +53,7 @@ void Forms::hedinfo(int& nhcols, int& nhrows, float& xref, float& yref, float& h
     return false;
   };
   const auto read_count = [&](int row, int& count) {
-    return winred_count(lclr, row, 52, row, 63, kField, 5, 2, count, at_least_one);
+    return winred_count(lclr, row, 52, row, 63, kFieldWindow, 5, 2, count, at_least_one);
   };
   for (;;) {
     const int old_cols = nhcols, old_rows = nhrows;
@@ -81,12 +67,10 @@ void Forms::hedinfo(int& nhcols, int& nhrows, float& xref, float& yref, float& h
       if (static_cast<std::int64_t>(nhcols) * nhrows <= kMaxNodes) break;
       kit.beep();
       kit.cursor();
-      kit.setattr(28);
-      kit.locate(10, 6);
-      kit.prints("The product of the no. of columns and rows must be less than 5625!");
-      kit.locate(11, 50);
-      kit.prints("press any key ...");
-      kit.setattr(31);
+      kit.setattr(kit::attr::highlight);
+      kit::put(kit, {{10, 6, "The product of the no. of columns and rows must be less than 5625!"},
+                     {11, 50, "press any key ..."}});
+      kit.setattr(kit::attr::form);
       kit.anykey();
       // The message runs to column 71: the clear takes it all, so no "!" is left behind.
       kit.clrrect(10, 5, 11, 71);
@@ -94,9 +78,9 @@ void Forms::hedinfo(int& nhcols, int& nhrows, float& xref, float& yref, float& h
       nhcols = old_cols;
       nhrows = old_rows;
     }
-    if (!winred(lclr, 14, 52, 14, 61, kField, 10, 0, xref)) return;
-    if (!winred(lclr, 15, 52, 15, 61, kField, 10, 0, yref)) return;
-    if (!winred(lclr, 16, 52, 16, 61, kField, 10, 0, href)) return;
+    if (!winred(lclr, 14, 52, 14, 61, kFieldWindow, 10, 0, xref)) return;
+    if (!winred(lclr, 15, 52, 15, 61, kFieldWindow, 10, 0, yref)) return;
+    if (!winred(lclr, 16, 52, 16, 61, kFieldWindow, 10, 0, href)) return;
     if (!change_values()) return;
   }
 }

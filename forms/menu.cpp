@@ -2,6 +2,7 @@
 #include <string>
 
 #include "forms/forms.h"
+#include "screen/screen_text.h"
 
 namespace forms {
 
@@ -59,14 +60,14 @@ void Forms::control_menu() {
     const char letter = static_cast<char>(ch | 0x20);  // the lower-case form of a letter
     const bool full = spec.main_and_summary;
     if (letter == 'h') {
-      kit.setattr(15);
+      kit.setattr(kit::attr::emphasis);
       if (hlpnum >= 1 && hlpnum <= hooks.help_count && hooks.help) {
         hooks.help(hlpnum);
       } else if (spec.help_missing == HelpMissing::Beep) {
         kit.beep();
         continue;
       }
-      kit.setattr(31);
+      kit.setattr(kit::attr::form);
       entrd = false;
     } else if (letter == 'm' && full) {
       gomain = true;
@@ -76,7 +77,7 @@ void Forms::control_menu() {
       goprev = true;
     } else if (letter == 's' && full) {
       if (hooks.summary) hooks.summary();
-      if (spec.attr31_after_summary) kit.setattr(31);
+      if (spec.attr31_after_summary) kit.setattr(kit::attr::form);
       entrd = false;
     } else if (letter == 'q') {
       quit_screen();
@@ -92,7 +93,7 @@ void Forms::control_menu() {
 // The confirmation of (Q)UIT: Esc goes back to the field, any other key ends the program
 // without writing the problem file.
 void Forms::quit_screen() {
-  kit.setattr(12);
+  kit.setattr(kit::attr::error);
   kit.clr();
   const int rows[] = {5, 7, 8};
   for (int i = 0; i < 3; ++i) {
@@ -102,7 +103,7 @@ void Forms::quit_screen() {
   int ch = 0, klass = 0;
   kit.getch(ch, klass);
   if (klass == kit::kClassEsc) return;
-  kit.setattr(7);
+  kit.setattr(kit::attr::plain);
   kit.spinexit();
   kit.stop();
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "forms/forms.h"
+#include "screen/screen_text.h"
 
 namespace forms {
 
@@ -10,26 +11,26 @@ namespace {
 constexpr int kFramedDouble = kit::kFramed | kit::kDoubleLine;
 
 constexpr std::array<WindowDef, 9> kToolkitWindows{{
-    {101, 0, 19, 24, 62, kFramedDouble, 31},
-    {109, 3, 19, 17, 62, kFramedDouble, 31},
-    {104, 8, 12, 18, 68, kFramedDouble, 31},
-    {103, 1, 22, 5, 60, kFramedDouble, 31},
-    {102, 20, 6, 22, 73, kFramedDouble, 79},
-    {105, 2, 4, 23, 75, kFramedDouble, 31},
-    {106, 20, 17, 22, 63, kFramedDouble, 79},
-    {107, 2, 4, 23, 75, kFramedDouble, 79},
-    {108, 2, 4, 23, 75, kFramedDouble, 79},
+    {101, 0, 19, 24, 62, kFramedDouble, kit::attr::form},
+    {109, 3, 19, 17, 62, kFramedDouble, kit::attr::form},
+    {104, 8, 12, 18, 68, kFramedDouble, kit::attr::form},
+    {103, 1, 22, 5, 60, kFramedDouble, kit::attr::form},
+    {102, 20, 6, 22, 73, kFramedDouble, kit::attr::menu},
+    {105, 2, 4, 23, 75, kFramedDouble, kit::attr::form},
+    {106, 20, 17, 22, 63, kFramedDouble, kit::attr::menu},
+    {107, 2, 4, 23, 75, kFramedDouble, kit::attr::menu},
+    {108, 2, 4, 23, 75, kFramedDouble, kit::attr::menu},
 }};
 
 constexpr std::array<WindowDef, 8> kVariantWindows{{
-    {101, 0, 19, 24, 62, kFramedDouble, 31},
-    {104, 8, 12, 18, 68, kFramedDouble, 31},
-    {103, 1, 22, 5, 60, kFramedDouble, 31},
-    {102, 20, 6, 22, 73, kFramedDouble, 79},
-    {105, 2, 4, 23, 75, kFramedDouble, 31},
-    {106, 20, 17, 22, 63, kFramedDouble, 79},
-    {107, 2, 4, 23, 75, kFramedDouble, 79},
-    {108, 2, 4, 23, 75, kFramedDouble, 79},
+    {101, 0, 19, 24, 62, kFramedDouble, kit::attr::form},
+    {104, 8, 12, 18, 68, kFramedDouble, kit::attr::form},
+    {103, 1, 22, 5, 60, kFramedDouble, kit::attr::form},
+    {102, 20, 6, 22, 73, kFramedDouble, kit::attr::menu},
+    {105, 2, 4, 23, 75, kFramedDouble, kit::attr::form},
+    {106, 20, 17, 22, 63, kFramedDouble, kit::attr::menu},
+    {107, 2, 4, 23, 75, kFramedDouble, kit::attr::menu},
+    {108, 2, 4, 23, 75, kFramedDouble, kit::attr::menu},
 }};
 
 constexpr int kChangeWindow = 106;
@@ -53,7 +54,7 @@ void Forms::defwin() {
 }
 
 void Forms::clear(int r1, int c1, int r2, int c2) {
-  kit.setattr(31);
+  kit.setattr(kit::attr::form);
   kit.clrrect(r1, c1, r2, c2);
   kit.setattr(hooks.clear_attr);
 }

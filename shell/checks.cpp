@@ -36,17 +36,17 @@ std::string free_number(std::int64_t n) {
 void memory_message(kit::Kit& kit, std::int64_t available, std::int64_t required) {
   kit.beep();
   kit.cursor();
-  kit.setattr(12);
-  put(kit, 20, 15, "AVAILABLE MEMORY (RAM) INSUFFICIENT TO RUN PROGRAM");
-  put(kit, 21, 12, "                  Available memory =>");
-  put(kit, 21, 49, free_number(available));
-  put(kit, 22, 12, "Memory required by selected module =>");
-  put(kit, 22, 49, free_number(required));
-  put(kit, 23, 12, "       Memory must be increased by =>");
-  put(kit, 23, 49, free_number(required - available));
-  put(kit, 24, 17, "      press any key to continue ...  ");
+  kit.setattr(kit::attr::error);
+  kit::put(kit, 20, 15, "AVAILABLE MEMORY (RAM) INSUFFICIENT TO RUN PROGRAM");
+  kit::put(kit, 21, 12, "                  Available memory =>");
+  kit::put(kit, 21, 49, free_number(available));
+  kit::put(kit, 22, 12, "Memory required by selected module =>");
+  kit::put(kit, 22, 49, free_number(required));
+  kit::put(kit, 23, 12, "       Memory must be increased by =>");
+  kit::put(kit, 23, 49, free_number(required - available));
+  kit::put(kit, 24, 17, "      press any key to continue ...  ");
   kit.anykey();
-  kit.setattr(7);
+  kit.setattr(kit::attr::plain);
   kit.clrrect(20, 10, 24, 75);
   kit.curson();
 }
@@ -55,12 +55,12 @@ void files_message(kit::Kit& kit, const Module& m) {
   kit.beep();
   kit.cursor();
   kit.clrline(21);
-  kit.setattr(12);
-  put(kit, 20, 20, "ERROR !! EXECUTABLE FILE(S) NOT FOUND");
-  put(kit, 22, 8, files_line(m));
-  put(kit, 24, 23, " press any key to continue...");
+  kit.setattr(kit::attr::error);
+  kit::put(kit, 20, 20, "ERROR !! EXECUTABLE FILE(S) NOT FOUND");
+  kit::put(kit, 22, 8, files_line(m));
+  kit::put(kit, 24, 23, " press any key to continue...");
   kit.anykey();
-  kit.setattr(7);
+  kit.setattr(kit::attr::plain);
   kit.clrrect(20, 5, 24, kit::kCols - 1);
   kit.curson();
 }
@@ -90,13 +90,13 @@ void chkc(kit::Kit& kit) {
   kit.beep();
   kit.cursor();
   kit.clrline(21);
-  kit.setattr(12);
-  put(kit, 20, 9, "WARNING!! CURRENTLY LESS THAN 500K BYTES OF DISK SPACE AVAILABLE");
-  put(kit, 21, 9, "ON CURRENT DRIVE.  YOU MAY NEED TO INCREASE AVAILABLE MEMORY");
-  put(kit, 22, 9, "PRIOR TO RUNNING ZORP.");
-  put(kit, 24, 25, " press any key to continue...");
+  kit.setattr(kit::attr::error);
+  kit::put(kit, 20, 9, "WARNING!! CURRENTLY LESS THAN 500K BYTES OF DISK SPACE AVAILABLE");
+  kit::put(kit, 21, 9, "ON CURRENT DRIVE.  YOU MAY NEED TO INCREASE AVAILABLE MEMORY");
+  kit::put(kit, 22, 9, "PRIOR TO RUNNING ZORP.");
+  kit::put(kit, 24, 25, " press any key to continue...");
   kit.anykey();
-  kit.setattr(7);
+  kit.setattr(kit::attr::plain);
   kit.curson();
 }
 

@@ -122,13 +122,13 @@ void filred(kit::Kit& kit, State& st, int mode) {
     kit.anykey();
     kit.clrw(kDialogWin);
     kit.locate(14, 10);
-    kit.setattr(79);
+    kit.setattr(kit::attr::menu);
     kit.prints(kLoadPrompt);
   }
 }
 
 void wincrd(kit::Kit& kit, State& st, int r1, int c1, int r2, int c2, int iwin, int nch) {
-  kit.defwind(iwin, r1, c1, r2, c2, 0, 31);
+  kit.defwind(iwin, r1, c1, r2, c2, 0, kit::attr::form);
   kit.locatew(iwin, 0, 0);
   kit.curson();
   for (;;) {

@@ -21,7 +21,7 @@ void dosutil(kit::Kit& kit, State& st) {
   show_dialog(kit, st, "Pathname <Esc=abort>");
   wincrd(kit, st, 14, 32, 14, 71, kFieldWin, kNameWidth);
   if (!st.inpok) return;
-  kit.setattr(7);
+  kit.setattr(kit::attr::plain);
   kit.clr();
   kit.locate(0, 0);
   kit.list_directory(trimmed(st.filnam));

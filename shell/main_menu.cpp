@@ -9,36 +9,36 @@ namespace shell {
 
 void defwin(kit::Kit& kit) {
   constexpr int kFlags = kit::kFramed | kit::kDoubleLine;
-  kit.defwind(kDisclaimerWin, 0, 19, 23, 62, kFlags, 31);
-  kit.defwind(kOptionsWin, 2, 19, 22, 62, kFlags, 31);
-  kit.defwind(kTitleWin, 1, 22, 5, 60, kFlags, 31);
-  kit.defwind(kModuleListWin, 8, 12, 17, 68, kFlags, 31);
-  kit.defwind(kHelpWin, 2, 4, 23, 75, kFlags, 79);
+  kit.defwind(kDisclaimerWin, 0, 19, 23, 62, kFlags, kit::attr::form);
+  kit.defwind(kOptionsWin, 2, 19, 22, 62, kFlags, kit::attr::form);
+  kit.defwind(kTitleWin, 1, 22, 5, 60, kFlags, kit::attr::form);
+  kit.defwind(kModuleListWin, 8, 12, 17, 68, kFlags, kit::attr::form);
+  kit.defwind(kHelpWin, 2, 4, 23, 75, kFlags, kit::attr::menu);
 }
 
 void disclm(kit::Kit& kit, State& st) {
   kit.clr();
   kit.cursor();
-  show_window(kit, st, kDisclaimerWin,
-              {
-                  {1, 2, "          ** DISCLAIMER **"},
-                  {3, 2, "Neither the authors of this package,"},
-                  {4, 2, "nor the organisations they work for,"},
-                  {5, 2, "nor any person acting on behalf of"},
-                  {6, 2, "either of them:"},
-                  {8, 2, "  a) makes any warranty, express or"},
-                  {9, 2, "     implied, with respect to this"},
-                  {10, 2, "     software; or"},
-                  {12, 2, "  b) assumes any liabilities with"},
-                  {13, 2, "     respect to the use or misuse of"},
-                  {14, 2, "     this software, or the"},
-                  {15, 2, "     interpretation or"},
-                  {16, 2, "     misinterpretation of any results"},
-                  {17, 2, "     obtained from this software, or"},
-                  {18, 2, "     for damages resulting from the"},
-                  {19, 2, "     use of this software."},
-                  {21, 2, "      Press Any Key to Continue"},
-              });
+  kit::compose_window(kit, st.scrbuf, kDisclaimerWin,
+                      {
+                          {1, 2, "          ** DISCLAIMER **"},
+                          {3, 2, "Neither the authors of this package,"},
+                          {4, 2, "nor the organisations they work for,"},
+                          {5, 2, "nor any person acting on behalf of"},
+                          {6, 2, "either of them:"},
+                          {8, 2, "  a) makes any warranty, express or"},
+                          {9, 2, "     implied, with respect to this"},
+                          {10, 2, "     software; or"},
+                          {12, 2, "  b) assumes any liabilities with"},
+                          {13, 2, "     respect to the use or misuse of"},
+                          {14, 2, "     this software, or the"},
+                          {15, 2, "     interpretation or"},
+                          {16, 2, "     misinterpretation of any results"},
+                          {17, 2, "     obtained from this software, or"},
+                          {18, 2, "     for damages resulting from the"},
+                          {19, 2, "     use of this software."},
+                          {21, 2, "      Press Any Key to Continue"},
+                      });
   kit.anykey();
   kit.curson();
 }
@@ -47,26 +47,26 @@ namespace {
 
 void draw_module_menu(kit::Kit& kit, State& st) {
   kit.cursor();
-  kit.setattr(7);
+  kit.setattr(kit::attr::plain);
   kit.clr();
-  show_window(kit, st, kTitleWin,
-              {
-                  {0, 0, "  M A I N   M E N U   F O R   T H E  "},
-                  {2, 0, "          Z O R P   C O D E          "},
-              });
-  show_window(kit, st, kModuleListWin,
-              {
-                  {1, 2, "   FENQAL  Modified version of the FENQA code  "},
-                  {2, 2, "   TUBRA   Capture zones for single or multiple"},
-                  {3, 2, "            (non-interfering) production wells "},
-                  {4, 2, "   LOXVIN  General particle tracking           "},
-                  {5, 2, "   DRELAN  Monte Carlo analysis                "},
-                  {6, 2, "   EXIT    Halt execution of ZORP program      "},
-              });
+  kit::compose_window(kit, st.scrbuf, kTitleWin,
+                      {
+                          {0, 0, "  M A I N   M E N U   F O R   T H E  "},
+                          {2, 0, "          Z O R P   C O D E          "},
+                      });
+  kit::compose_window(kit, st.scrbuf, kModuleListWin,
+                      {
+                          {1, 2, "   FENQAL  Modified version of the FENQA code  "},
+                          {2, 2, "   TUBRA   Capture zones for single or multiple"},
+                          {3, 2, "            (non-interfering) production wells "},
+                          {4, 2, "   LOXVIN  General particle tracking           "},
+                          {5, 2, "   DRELAN  Monte Carlo analysis                "},
+                          {6, 2, "   EXIT    Halt execution of ZORP program      "},
+                      });
   // The legend: "[", up arrow, down arrow, "]" (character codes 91, 24, 25, 93).
-  kit.setattr(15);
+  kit.setattr(kit::attr::emphasis);
   const std::string arrows{'[', '\x18', '\x19', ']'};
-  put(kit, 19, 17, arrows + " move cursor" + " , <Enter> to select option");
+  kit::put(kit, 19, 17, arrows + " move cursor" + " , <Enter> to select option");
 }
 
 // Builds the five menu items (the run uses them up) and runs the menu.
@@ -110,7 +110,7 @@ int zorp_entry(kit::Kit& kit) {
     if (choice == shell::kExit) break;
     shell::init(kit, st, choice);
   }
-  kit.setattr(7);
+  kit.setattr(kit::attr::plain);
   kit.clr();
   kit.spinexit();
   kit.stop("EXECUTION OF ZORP COMPLETED");

@@ -32,22 +32,22 @@ constexpr std::array<Option, 9> kOptions{{
 
 void draw_options(kit::Kit& kit, State& st, const Module& m) {
   kit.cursor();
-  kit.setattr(7);
+  kit.setattr(kit::attr::plain);
   kit.clr();
-  show_window(kit, st, kOptionsWin,
-              {
-                  {1, 2, "       (N)ew Problem"},
-                  {3, 2, "       (C)ontinue Current Problem"},
-                  {5, 2, "       (S)ave Current Problem"},
-                  {7, 2, "       (L)oad Previous Problem"},
-                  {9, 2, "       (R)un Model"},
-                  {11, 2, "       (P)lot Results"},
-                  {13, 2, "       (D)irectory"},
-                  {15, 2, "       (H)elp"},
-                  {17, 2, "       (E)xit"},
-              });
-  kit.setattr(28);
-  put(kit, 2, 31, m.title);
+  kit::compose_window(kit, st.scrbuf, kOptionsWin,
+                      {
+                          {1, 2, "       (N)ew Problem"},
+                          {3, 2, "       (C)ontinue Current Problem"},
+                          {5, 2, "       (S)ave Current Problem"},
+                          {7, 2, "       (L)oad Previous Problem"},
+                          {9, 2, "       (R)un Model"},
+                          {11, 2, "       (P)lot Results"},
+                          {13, 2, "       (D)irectory"},
+                          {15, 2, "       (H)elp"},
+                          {17, 2, "       (E)xit"},
+                      });
+  kit.setattr(kit::attr::highlight);
+  kit::put(kit, 2, 31, m.title);
 }
 
 // Waits for the letter of an option; other printable keys beep, keys of other classes are
@@ -84,8 +84,8 @@ void init(kit::Kit& kit, State& st, int imod) {
     st.loadok = false;
     const Option& o = choose_option(kit);
     if (o.letter != 'H' && o.letter != 'E') {
-      kit.setattr(28);
-      put(kit, o.row, 29, o.text);
+      kit.setattr(kit::attr::highlight);
+      kit::put(kit, o.row, 29, o.text);
     }
     switch (o.letter) {
       case 'N':
@@ -121,30 +121,30 @@ void init(kit::Kit& kit, State& st, int imod) {
 }
 
 void hlpint(kit::Kit& kit, State& st) {
-  kit.setattr(7);
+  kit.setattr(kit::attr::plain);
   kit.clr();
-  kit.setattr(15);
-  show_window(kit, st, kHelpWin,
-              {
-                  {1, 1, "NEW PROBLEM"},
-                  {2, 3, "Creates a new application of the ZORP model. The results"},
-                  {3, 3, "are written automatically to the default output file.   "},
-                  {5, 1, "CONTINUE/SAVE CURRENT PROBLEM"},
-                  {6, 3, "Continue takes the current application as the starting "},
-                  {7, 3, "point of the next problem: the parameters read from the "},
-                  {8, 3, "XX.SAV file (XX = FENQAL, TUBRA, LOXVIN or DRELAN) are  "},
-                  {9, 3, "used unless they are changed in the input screens.      "},
-                  {10, 3, "Save stores the current application in a file that you "},
-                  {11, 3, "name, so that it can be loaded again as the starting   "},
-                  {12, 3, "point of a later problem.                              "},
-                  {14, 1, "LOAD PREVIOUS PROBLEM"},
-                  {15, 3, "Uses an input file saved from an earlier application as"},
-                  {16, 3, "the starting point of the current problem; its         "},
-                  {17, 3, "parameters may be changed on the editor's screens.     "},
-                  {19, 3, "                   Press any key to continue"},
-              });
-  put(kit, 2, 30, "OPTIONS MENU HELP");
-  kit.setattr(31);
+  kit.setattr(kit::attr::emphasis);
+  kit::compose_window(kit, st.scrbuf, kHelpWin,
+                      {
+                          {1, 1, "NEW PROBLEM"},
+                          {2, 3, "Creates a new application of the ZORP model. The results"},
+                          {3, 3, "are written automatically to the default output file.   "},
+                          {5, 1, "CONTINUE/SAVE CURRENT PROBLEM"},
+                          {6, 3, "Continue takes the current application as the starting "},
+                          {7, 3, "point of the next problem: the parameters read from the "},
+                          {8, 3, "XX.SAV file (XX = FENQAL, TUBRA, LOXVIN or DRELAN) are  "},
+                          {9, 3, "used unless they are changed in the input screens.      "},
+                          {10, 3, "Save stores the current application in a file that you "},
+                          {11, 3, "name, so that it can be loaded again as the starting   "},
+                          {12, 3, "point of a later problem.                              "},
+                          {14, 1, "LOAD PREVIOUS PROBLEM"},
+                          {15, 3, "Uses an input file saved from an earlier application as"},
+                          {16, 3, "the starting point of the current problem; its         "},
+                          {17, 3, "parameters may be changed on the editor's screens.     "},
+                          {19, 3, "                   Press any key to continue"},
+                      });
+  kit::put(kit, 2, 30, "OPTIONS MENU HELP");
+  kit.setattr(kit::attr::form);
   kit.anykey();
 }
 

@@ -54,8 +54,8 @@ std::string start_failure(std::string_view program, int status) {
 }  // namespace
 
 void start_program(kit::Kit& kit, std::string_view program, std::string_view tail) {
-  kit.setattr(12);
-  put(kit, 24, 26, "Loading file, please wait...");
+  kit.setattr(kit::attr::error);
+  kit::put(kit, 24, 26, "Loading file, please wait...");
   kit.seterr(kit::kOk);
   kit.exec(program, tail);
   const int status = kit.iserror();

@@ -3,22 +3,11 @@
 // capture-zone screens), with the control menu's summary and help pages.
 #pragma once
 
-#include <functional>
-#include <initializer_list>
-#include <string>
-#include <vector>
-
 #include "editors/pretb/problem.h"
 #include "forms/forms.h"
 #include "screen/kit.h"
 
 namespace pretb {
-
-// A text at a screen position.
-struct Text {
-  int row, col;
-  const char* text;
-};
 
 class Editor {
  public:
@@ -47,24 +36,6 @@ class Editor {
  private:
   void load();
   void save();
-
-  // Window 105 (or 107, 108) composed off screen with its frame and texts, shown in one step.
-  void compose(int win, std::initializer_list<Text> texts);
-  void labels(std::initializer_list<Text> texts);
-  // A refusal: beep, hidden cursor, the message in attribute 28, a key, the area cleared.
-  void refuse(std::initializer_list<Text> message, int r1, int c1, int r2, int c2);
-  void show_real(int row, int col, const char* fmt, float value);
-  void show_int(int row, int col, int value);
-  // A numeric field whose value must also pass `check` (which shows its own refusal); left by
-  // navigation after a refusal, the value gets back what it held when the field began.
-  bool real_field(bool lclr, int row, int c1, int c2, int nch, int ichk, float& value,
-                  const std::function<bool(float)>& check = {});
-  bool int_field(bool lclr, int row, int c1, int c2, int nch, int& value,
-                 const std::function<bool(int)>& accept);
-  std::string well_label(int k) const;
-  // One help page; false when the user left the help with Esc.
-  bool help_page(const std::vector<std::string>& lines, bool last,
-                 const std::function<void()>& extra = {});
 };
 
 }  // namespace pretb

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "editors/pretb/editor.h"
+#include "forms/editor.h"
 
 namespace pretb {
 
 namespace {
 
-constexpr int kHelpWindow = 108;
 constexpr int kWellWindow = 400;
 
 using Page = std::vector<std::string>;
@@ -203,59 +203,29 @@ const Page kTimeValue{"#Time Value:",
 
 }  // namespace
 
-bool Editor::help_page(const std::vector<std::string>& lines, bool last,
-                       const std::function<void()>& extra) {
-  const std::string prompt =
-      last ? "Press any key to continue" : "Press any key to continue  <ESC=abort>";
-  kit.clr();
-  kit.scndma(forms.scrbuf);
-  kit.windbuf(forms.scrbuf);
-  kit.clrb(kHelpWindow);
-  int row = 1;
-  for (const std::string& line : lines) {
-    if (!line.empty()) {
-      const int col = line[0] == '#' ? 1 : line[0] == '>' ? 6 : 3;
-      const std::string text = line[0] == '#' || line[0] == '>' ? line.substr(1) : line;
-      kit.bldb(kHelpWindow, row, col, text, 0);
-    }
-    ++row;
-  }
-  kit.bldb(kHelpWindow, 19, (70 - static_cast<int>(prompt.size())) / 2, prompt, 0);
-  if (extra) extra();
-  kit.scnrest(forms.scrbuf);
-  kit.locate(2, 33);
-  kit.prints("TUBRA  HELP");
-  if (last) {
-    kit.anykey();
-    return true;
-  }
-  int ch = 0, klass = 0;
-  kit.getch(ch, klass);
-  return klass != kit::kClassEsc;
-}
-
 void Editor::help(int n) {
   const auto well_window = [this] {
-    kit.defwind(kWellWindow, 13, 35, 17, 50, kit::kFramed, 79);
+    kit.defwind(kWellWindow, 13, 35, 17, 50, kit::kFramed, kit::attr::menu);
     kit.clrb(kWellWindow);
     kit.bldb(kWellWindow, 1, 0, " * pumping", 0);
     kit.bldb(kWellWindow, 2, 0, "   well", 0);
   };
+  const kit::Text title{2, 33, "TUBRA  HELP"};
+  const auto page = [&](const Page& lines, bool last, const std::function<void()>& extra = {}) {
+    return forms::help_page(forms, lines, last, title, extra);
+  };
   switch (n) {
     case 1:
-      help_page(kUnits, false) && help_page(study_area(), false, well_window) &&
-          help_page(kStepLength, true);
+      page(kUnits, false) && page(study_area(), false, well_window) && page(kStepLength, true);
       break;
     case 2:
-      help_page(kLocation, false) && help_page(kGradient, false) && help_page(kPorosity, true);
+      page(kLocation, false) && page(kGradient, false) && page(kPorosity, true);
       break;
     case 3:
-      help_page(kBoundaries, false) && help_page(kDistance, false) &&
-          help_page(orientations(), true);
+      page(kBoundaries, false) && page(kDistance, false) && page(orientations(), true);
       break;
     case 4:
-      help_page(kZoneTypes, false) && help_page(kZoneTypesMore, false) &&
-          help_page(kTimeValue, true);
+      page(kZoneTypes, false) && page(kZoneTypesMore, false) && page(kTimeValue, true);
       break;
     default:
       break;

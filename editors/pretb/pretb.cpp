@@ -4,6 +4,7 @@
 
 #include "editors/pretb/editor.h"
 #include "engines/tubra/capture.h"
+#include "screen/screen_text.h"
 
 namespace pretb {
 
@@ -18,7 +19,7 @@ forms::Hooks hooks_of(Editor& e) {
   h.help = [&e](int n) { e.help(n); };
   h.summary = [&e] { e.summary(); };
   h.windows = forms::variant_windows();
-  h.clear_attr = 31;
+  h.clear_attr = kit::attr::form;
   h.runttl = &e.p.runttl;
   return h;
 }
@@ -101,7 +102,7 @@ void Editor::run() {
   save();
   kit.kbflush();
   kit.curson();
-  kit.setattr(7);
+  kit.setattr(kit::attr::plain);
   kit.spinexit();
   kit.stop();
 }

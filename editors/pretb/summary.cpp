@@ -2,13 +2,13 @@
 #include <string>
 
 #include "editors/pretb/editor.h"
+#include "forms/editor.h"
 #include "records/records.h"
 
 namespace pretb {
 
 namespace {
 constexpr int kMenuWindow = 102;
-constexpr int kSummaryWindow = 107;
 
 // One internal write, without its line end.
 template <class T>
@@ -20,7 +20,7 @@ std::string written(const std::string& fmt, T value) {
 }  // namespace
 
 void Editor::summary() {
-  kit.setattr(15);
+  kit.setattr(kit::attr::emphasis);
   if (p.nwells == 1) {
     sumry(1);
     return;
@@ -50,31 +50,27 @@ void Editor::sumry(int k) {
   const bool metric = p.iunits == 0;
   const std::string length = metric ? "' m'" : "' ft'";
   kit.clr();
-  kit.scndma(forms.scrbuf);
-  kit.windbuf(forms.scrbuf);
-  kit.clrb(kSummaryWindow);
-  kit.bldb(kSummaryWindow, 4 - 3, 21 - 5, "SUMMARY OF INPUT DATA FOR WELL #", 78);
-  const Text labels[] = {{6, 37, "X Coordinate:"},
-                         {7, 37, "Y Coordinate:"},
-                         {8, 30, "Well Discharge Rate:"},
-                         {9, 35, "Transmissivity:"},
-                         {10, 31, "Hydraulic Gradient:"},
-                         {11, 28, "Angle of Ambient Flow:"},
-                         {12, 33, "Aquifer Porosity:"},
-                         {13, 32, "Aquifer Thickness:"},
-                         {14, 36, "Boundary Type:"},
-                         {15, 19, "Distance from Well to Boundary:"},
-                         {16, 22, "Orientation of Local System:"},
-                         {17, 32, "Capture Zone Type:"},
-                         {18, 38, "Travel Time:"},
-                         {19, 30, "Number of Pathlines:"},
-                         {21, 26, "<Press Any Key to Continue>"}};
-  for (const Text& t : labels) kit.bldb(kSummaryWindow, t.row - 3, t.col - 5, t.text, 0);
-  kit.scnrest(forms.scrbuf);
+  forms::compose(forms, forms::kSummaryWindow,
+                 {{4, 21, "SUMMARY OF INPUT DATA FOR WELL #", kit::attr::summary},
+                  {6, 37, "X Coordinate:"},
+                  {7, 37, "Y Coordinate:"},
+                  {8, 30, "Well Discharge Rate:"},
+                  {9, 35, "Transmissivity:"},
+                  {10, 31, "Hydraulic Gradient:"},
+                  {11, 28, "Angle of Ambient Flow:"},
+                  {12, 33, "Aquifer Porosity:"},
+                  {13, 32, "Aquifer Thickness:"},
+                  {14, 36, "Boundary Type:"},
+                  {15, 19, "Distance from Well to Boundary:"},
+                  {16, 22, "Orientation of Local System:"},
+                  {17, 32, "Capture Zone Type:"},
+                  {18, 38, "Travel Time:"},
+                  {19, 30, "Number of Pathlines:"},
+                  {21, 26, "<Press Any Key to Continue>"}});
 
   const auto put = [this](int row, int col, const std::string& text) {
-    kit.locatew(kSummaryWindow, row - 3, col - 5);
-    kit.printw(kSummaryWindow, text);
+    kit.locatew(forms::kSummaryWindow, row - 3, col - 5);
+    kit.printw(forms::kSummaryWindow, text);
   };
   const char* boundary = p.ibtype(k) == 0   ? " no boundary"
                          : p.ibtype(k) == 1 ? " stream boundary"
@@ -82,7 +78,7 @@ void Editor::sumry(int k) {
   const char* zone = p.iczopt(k) == 0   ? " steady-state"
                      : p.iczopt(k) == 1 ? " hybrid"
                                         : " time-related";
-  put(4, 54, well_label(k));
+  put(4, 54, forms::number_text(k));
   put(6, 52, written("(F10.0," + length + ")", p.xw(k)));
   put(7, 52, written("(F10.0," + length + ")", p.yw(k)));
   put(8, 52, written(metric ? "(F10.0,' m**3/d')" : "(F10.0,' ft**3/d')", p.qw(k)));

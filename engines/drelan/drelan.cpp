@@ -97,10 +97,10 @@ void monte_carlo(Run& run) {
     tr.siaqxa();
     // After a point-limit warning the running notice stands on the screen: the progress lines go
     // on below it in the plain attribute.
-    if (kit.attr() != 7) {
+    if (kit.attr() != kit::attr::plain) {
       int row = 0, col = 0;
       kit.cursor_position(row, col);
-      kit.setattr(7);
+      kit.setattr(kit::attr::plain);
       kit.locate(row + 1, 0);
     }
     const int n = tr.zone.nout;
@@ -136,7 +136,7 @@ int main_program(kit::Kit& kit) {
       case ReadOutcome::Ok:
         echo(run->report, run->p);
         kit.cursor();
-        kit.setattr(7);
+        kit.setattr(kit::attr::plain);
         kit.clr();
         try {
           monte_carlo(*run);
@@ -162,7 +162,7 @@ int main_program(kit::Kit& kit) {
   run->report.close();
   if (!run->plot || !run->report) kit.runtime_error("DRELAN", errno ? errno : 5);
   kit.curson();
-  kit.setattr(7);
+  kit.setattr(kit::attr::plain);
   kit.spinexit();
   kit.stop();
 }

@@ -8,15 +8,15 @@ namespace fenqal {
 void read_failure_screen(kit::Kit& kit, rec::ReadStatus status) {
   if (status == rec::ReadStatus::End) {
     tubra::error_block_screen(kit,
-                              {{5, "UNEXPECTED END OF FILE ENCOUNTERED FENQAL !!"},
-                               {6, "Closely check all model options and input parameters."}},
+                              {{5, 10, "UNEXPECTED END OF FILE ENCOUNTERED FENQAL !!"},
+                               {6, 10, "Closely check all model options and input parameters."}},
                               8);
   } else {
     tubra::error_block_screen(
         kit,
-        {{5, "ERROR DURING READ IN FENQAL !!"},
-         {6, "Closely check all model options and input parameters.If you"},
-         {7, "loaded a previous problem, was an appropriate input file specified?"}},
+        {{5, 10, "ERROR DURING READ IN FENQAL !!"},
+         {6, 10, "Closely check all model options and input parameters.If you"},
+         {7, 10, "loaded a previous problem, was an appropriate input file specified?"}},
         9);
   }
 }
@@ -24,10 +24,10 @@ void read_failure_screen(kit::Kit& kit, rec::ReadStatus status) {
 void running_notice(kit::Kit& kit) {
   kit.cursor();
   kit.clr();
-  kit.setattr(159);
+  kit.setattr(kit::attr::running);
   kit.locate(7, 29);
   kit.prints("*** FENQAL RUNNING ***");
-  kit.setattr(7);
+  kit.setattr(kit::attr::plain);
 }
 
 }  // namespace fenqal

@@ -101,7 +101,7 @@ int loxvin_entry(kit::Kit& kit) {
       r.out.close();
       show_head_read_error(kit, s);
       kit.curson();
-      kit.setattr(7);
+      kit.setattr(kit::attr::plain);
       kit.spinexit();
       kit.stop();
     }
@@ -120,7 +120,7 @@ int loxvin_entry(kit::Kit& kit) {
   if (r.out.fail() || r.plt.fail() || (r.p.ihcalc == 1 && r.surf.fail()))
     kit.runtime_error("LOXVIN", 1);
   kit.curson();
-  kit.setattr(7);
+  kit.setattr(kit::attr::plain);
   kit.spinexit();
   kit.stop();
 }

@@ -32,10 +32,11 @@ const char* const kWarnings[6] = {
 
 void show_read_error(kit::Kit& kit, rec::ReadStatus status) {
   tubra::error_block_screen(kit,
-                            {{5, status == rec::ReadStatus::End
-                                     ? "UNEXPECTED END OF FILE ENCOUNTERED IN SUBROUTINE LXVINP !!"
-                                     : "ERROR DURING READ IN SUBROUTINE LXVINP !!"},
-                             {6, "Closely check all model options and input parameters."}},
+                            {{5, 10,
+                              status == rec::ReadStatus::End
+                                  ? "UNEXPECTED END OF FILE ENCOUNTERED IN SUBROUTINE LXVINP !!"
+                                  : "ERROR DURING READ IN SUBROUTINE LXVINP !!"},
+                             {6, 10, "Closely check all model options and input parameters."}},
                             8);
 }
 
@@ -57,19 +58,20 @@ void show_missing_heads(kit::Kit& kit) {
 void show_head_read_error(kit::Kit& kit, rec::ReadStatus status) {
   tubra::error_block_screen(
       kit,
-      {{5, status == rec::ReadStatus::End
-               ? "UNEXPECTED END OF FILE ENCOUNTERED WHEN READING HEAD VALUES !!"
-               : "ERROR READING HYDRAULIC HEAD VALUES !!"},
-       {7, "Check that the specified head file corresponds to the grid:"},
-       {8, "input parameters (e.g. # of grid-line columns and number of"},
-       {9, "grid-line rows) and that the heads are in the correct format."},
-       {10, "See Section 8.3.3 of the documentation."}},
+      {{5, 10,
+        status == rec::ReadStatus::End
+            ? "UNEXPECTED END OF FILE ENCOUNTERED WHEN READING HEAD VALUES !!"
+            : "ERROR READING HYDRAULIC HEAD VALUES !!"},
+       {7, 10, "Check that the specified head file corresponds to the grid:"},
+       {8, 10, "input parameters (e.g. # of grid-line columns and number of"},
+       {9, 10, "grid-line rows) and that the heads are in the correct format."},
+       {10, 10, "See Section 8.3.3 of the documentation."}},
       12, true);
 }
 
 void show_running(kit::Kit& kit, int col) {
   kit.clr();
-  kit.setattr(159);
+  kit.setattr(kit::attr::running);
   kit.locate(7, col);
   kit.prints("*** LOXVIN RUNNING ***");
 }
@@ -91,9 +93,9 @@ void stop_unlocated_point(Run& r) {
   kit::Kit& kit = r.kit;
   tubra::error_block_screen(
       kit,
-      {{5, "LOXVIN RUN TERMINATED: A PATHLINE POINT LIES IN NO GRID ELEMENT !!"},
-       {7, "The plot file is incomplete. The end of LOXVIN.OUT gives the"},
-       {8, "element and the coordinates of the point."}},
+      {{5, 10, "LOXVIN RUN TERMINATED: A PATHLINE POINT LIES IN NO GRID ELEMENT !!"},
+       {7, 10, "The plot file is incomplete. The end of LOXVIN.OUT gives the"},
+       {8, 10, "element and the coordinates of the point."}},
       10, true);
   kit.spinexit();
   kit.stop("LOXVIN COULD NOT LOCATE A PATHLINE POINT IN THE GRID");
@@ -102,7 +104,7 @@ void stop_unlocated_point(Run& r) {
 void iwarn(Run& r, int j, int kind, int iw) {
   kit::Kit& kit = r.kit;
   const bool semi = r.p.ihdata == 0;
-  kit.setattr(12);
+  kit.setattr(kit::attr::error);
   kit.clr();
   kit.beep();
   kit.locate(6, 6);
@@ -114,7 +116,7 @@ void iwarn(Run& r, int j, int kind, int iw) {
   kit.console(text);
   kit.locate(12, 6);
   kit.prints("<Esc=abort LOXVIN run, any other key to continue execution>");
-  kit.setattr(7);
+  kit.setattr(kit::attr::plain);
   int ch = 0, klass = 0;
   kit.getch(ch, klass);
   if (klass == kit::kClassEsc) {

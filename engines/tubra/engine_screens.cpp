@@ -17,20 +17,16 @@ void missing_file_screen(kit::Kit& kit, const std::string& file_name) {
   kit.anykey();
 }
 
-void error_block_screen(kit::Kit& kit, const std::vector<ScreenLine>& lines, int prompt_row,
+void error_block_screen(kit::Kit& kit, const std::vector<kit::Text>& lines, int prompt_row,
                         bool beep) {
   if (beep) kit.beep();
   kit.clr();
   kit.cursor();
-  kit.setattr(12);
-  for (const ScreenLine& line : lines) {
-    kit.locate(line.row, 10);
-    kit.prints(line.text);
-  }
-  kit.locate(prompt_row, 10);
-  kit.prints("press any key to continue...");
+  kit.setattr(kit::attr::error);
+  kit::put(kit, lines);
+  kit::put(kit, prompt_row, 10, "press any key to continue...");
   kit.anykey();
-  kit.setattr(7);
+  kit.setattr(kit::attr::plain);
   kit.curson();
 }
 

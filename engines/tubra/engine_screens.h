@@ -5,25 +5,17 @@
 #include <string>
 #include <vector>
 
-namespace kit {
-class Kit;
-}
+#include "screen/screen_text.h"
 
 namespace tubra {
 
 // The problem file `file_name` is missing or empty; waits for a key.
 void missing_file_screen(kit::Kit& kit, const std::string& file_name);
 
-// One line of an error block: its screen row and text (written from column 10).
-struct ScreenLine {
-  int row;
-  std::string text;
-};
-
-// Clears the screen, hides the cursor and writes the lines in attribute 12, then
-// "press any key to continue..." on `prompt_row`; waits for a key and restores attribute 7 and
-// the cursor. With `beep` the block opens with a tone.
-void error_block_screen(kit::Kit& kit, const std::vector<ScreenLine>& lines, int prompt_row,
+// Clears the screen, hides the cursor and writes the lines in the error attribute, then
+// "press any key to continue..." on `prompt_row` from column 10; waits for a key and restores
+// the plain attribute and the cursor. With `beep` the block opens with a tone.
+void error_block_screen(kit::Kit& kit, const std::vector<kit::Text>& lines, int prompt_row,
                         bool beep = false);
 
 }  // namespace tubra

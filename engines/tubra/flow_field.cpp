@@ -200,7 +200,7 @@ void ckstag(Tracer& t, const Well& w, Zone& z, int well_number, int& iout) {
       if (t.kit) {
         const real margin = std::fabs(side.value - side.limit) + 10.0f;
         kit::Kit& kit = *t.kit;
-        kit.setattr(7);
+        kit.setattr(kit::attr::plain);
         kit.clr();
         kit.locate(7, 9);
         const std::string text =

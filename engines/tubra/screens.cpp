@@ -5,34 +5,35 @@
 namespace tubra {
 
 void error_screen(kit::Kit& kit, const std::string& routine, const std::string& detail) {
-  std::vector<ScreenLine> lines = {
-      {5, "ERROR DURING READ IN SUBROUTINE " + routine + " !!"},
-      {6, "Closely check all model options and input parameters.If you"},
-      {7, "loaded a previous problem, was an appropriate input file specified?"}};
-  if (!detail.empty()) lines.push_back({8, detail.substr(0, 69)});
+  std::vector<kit::Text> lines = {
+      {5, 10, "ERROR DURING READ IN SUBROUTINE " + routine + " !!"},
+      {6, 10, "Closely check all model options and input parameters.If you"},
+      {7, 10, "loaded a previous problem, was an appropriate input file specified?"}};
+  if (!detail.empty()) lines.push_back({8, 10, detail.substr(0, 69)});
   error_block_screen(kit, lines, 9);
 }
 
 void filend_screen(kit::Kit& kit, const std::string& routine) {
-  error_block_screen(kit,
-                     {{5, "UNEXPECTED END OF FILE ENCOUNTERED IN SUBROUTINE " + routine + " !!"},
-                      {6, "Closely check all model options and input parameters."}},
-                     8);
+  error_block_screen(
+      kit,
+      {{5, 10, "UNEXPECTED END OF FILE ENCOUNTERED IN SUBROUTINE " + routine + " !!"},
+       {6, 10, "Closely check all model options and input parameters."}},
+      8);
 }
 
 void running_notice(kit::Kit& kit, const std::string& program) {
   kit.cursor();
   kit.clr();
-  kit.setattr(159);
+  kit.setattr(kit::attr::running);
   kit.locate(7, 29);
   kit.prints("*** " + program + " RUNNING ***");
 }
 
 void zero_gradient_screen(kit::Kit& kit) {
   kit.beep();
-  kit.setattr(7);
+  kit.setattr(kit::attr::plain);
   kit.clr();
-  kit.setattr(12);
+  kit.setattr(kit::attr::error);
   kit.locate(7, 10);
   kit.prints("EXECUTION OF TUBRA STOPPED!");
   kit.locate(9, 10);
@@ -42,7 +43,7 @@ void zero_gradient_screen(kit::Kit& kit) {
   kit.locate(12, 10);
   kit.prints("press any key to continue...");
   kit.anykey();
-  kit.setattr(7);
+  kit.setattr(kit::attr::plain);
 }
 
 }  // namespace tubra

@@ -138,7 +138,7 @@ void iwarn(Tracer& t, int nline, int maxpts, int caller) {
   // other than Esc.
   if (t.kit == nullptr) return;
   kit::Kit& kit = *t.kit;
-  kit.setattr(12);
+  kit.setattr(kit::attr::error);
   kit.clr();
   kit.beep();
   kit.locate(6, 6);
@@ -154,7 +154,7 @@ void iwarn(Tracer& t, int nline, int maxpts, int caller) {
                        maxpts, nline));
   kit.locate(12, 6);
   kit.prints("<Esc=abort " + t.program + " run, any other key to continue execution>");
-  kit.setattr(7);
+  kit.setattr(kit::attr::plain);
   int ch = 0, klass = 0;
   kit.getch(ch, klass);
   if (klass == kit::kClassEsc) {

@@ -59,7 +59,7 @@ int main_program(kit::Kit& kit) {
   run.report.close();
   if (!run.plot || !run.report || (heads && !run.surf)) kit.runtime_error("TUBRA", 3);
   kit.curson();
-  kit.setattr(7);
+  kit.setattr(kit::attr::plain);
   kit.spinexit();
   kit.stop();
 }

@@ -6,6 +6,7 @@
 
 #include "screen/headless.h"
 #include "screen/kit.h"
+#include "screen/screen_text.h"
 
 namespace {
 
@@ -233,6 +234,25 @@ TEST_F(KitTest, ClrbDrawsSingleAndDoubleFramesAndBldbWritesInside) {
   EXPECT_EQ(kit.attr_at(14, 10), 79);  // attribute 0 is the window's
   EXPECT_EQ(kit.attr_at(3, 20), 15);
   EXPECT_EQ(kit.attr_at(2, 19), 31);
+}
+
+// A text with its own attribute is written in it and leaves the current one; a composed window
+// shows its texts in the window's attribute unless a text names its own.
+TEST_F(KitTest, ScreenTextsKeepTheirOwnAttributeOrTakeTheCurrentOne) {
+  kit.setattr(kit::attr::form);
+  kit::put(kit, {{3, 4, "plain"}, {4, 4, "own", kit::attr::highlight}, {5, 4, "after"}});
+  EXPECT_EQ(kit.attr_at(3, 4), kit::attr::form);
+  EXPECT_EQ(kit.attr_at(4, 4), kit::attr::highlight);
+  EXPECT_EQ(kit.attr_at(5, 4), kit::attr::form);
+  EXPECT_EQ(kit.attr(), kit::attr::form);
+
+  kit::ScreenImage buf{};
+  kit.defwind(7, 10, 10, 14, 40, kit::kFramed, kit::attr::menu);
+  kit::compose_window(kit, buf, 7, {{0, 1, "menu"}, {1, 1, "title", kit::attr::summary}});
+  EXPECT_EQ(row(11).substr(10), "\xB3 menu" + std::string(24, ' ') + "\xB3");
+  EXPECT_EQ(kit.attr_at(11, 12), kit::attr::menu);
+  EXPECT_EQ(kit.attr_at(12, 12), kit::attr::summary);
+  EXPECT_EQ(row(3), "    plain");  // the rest of the screen as it was
 }
 
 TEST_F(KitTest, ScreenImageRoundTripKeepsCellsAndCursor) {

@@ -1,0 +1,96 @@
+#include "forms/editor.h"
+
+#include <vector>
+
+namespace forms {
+
+namespace {
+// Inner (0, 0) of the editors' shared frame (rows 2-23, columns 4-75).
+constexpr int kInnerRow = 3;
+constexpr int kInnerCol = 5;
+}  // namespace
+
+void compose(Forms& forms, int win, std::initializer_list<kit::Text> texts) {
+  std::vector<kit::Text> inner;
+  inner.reserve(texts.size());
+  for (const kit::Text& t : texts)
+    inner.push_back({t.row - kInnerRow, t.col - kInnerCol, t.text, t.attr});
+  kit::compose_window(forms.kit, forms.scrbuf, win, inner);
+}
+
+void refuse(Forms& forms, std::initializer_list<kit::Text> message, int r1, int c1, int r2,
+            int c2) {
+  kit::Kit& kit = forms.kit;
+  kit.beep();
+  kit.cursor();
+  kit.setattr(kit::attr::highlight);
+  kit::put(kit, message);
+  kit.setattr(kit::attr::form);
+  kit.anykey();
+  forms.clear(r1, c1, r2, c2);
+  kit.curson();
+}
+
+void show_real(kit::Kit& kit, int row, int col, std::string_view fmt, float value) {
+  kit::put(kit, row, col, echotxt(fmt, 0, value, 1));
+}
+
+void show_int(kit::Kit& kit, int row, int col, int value) {
+  kit::put(kit, row, col, echotxt("(I10)", value, 0.0f, 0));
+}
+
+bool real_field(Forms& forms, bool lclr, int row, int c1, int c2, int nch, int ichk, float& value,
+                const std::function<bool(float)>& check) {
+  const float before = value;
+  for (;;) {
+    if (!forms.winred(lclr, row, c1, row, c2, kFieldWindow, nch, ichk, value, OnLeave::KeepOld)) {
+      value = before;
+      return false;
+    }
+    if (!check || check(value)) return true;
+  }
+}
+
+bool int_field(Forms& forms, bool lclr, int row, int c1, int c2, int nch, int& value,
+               const std::function<bool(int)>& accept) {
+  return forms.winred_count(lclr, row, c1, row, c2, kFieldWindow, nch, 1, value, accept);
+}
+
+std::string number_text(int n) {
+  char c1 = 0, c2 = 0;
+  ascii(n, c1, c2);
+  return std::string{c1, c2};
+}
+
+bool help_page(Forms& forms, std::span<const std::string> lines, bool last, const kit::Text& title,
+               const std::function<void()>& extra) {
+  kit::Kit& kit = forms.kit;
+  const std::string prompt =
+      last ? "Press any key to continue" : "Press any key to continue  <ESC=abort>";
+  kit.clr();
+  kit.scndma(forms.scrbuf);
+  kit.windbuf(forms.scrbuf);
+  kit.clrb(kHelpWindow);
+  int row = 1;
+  for (const std::string& line : lines) {
+    if (!line.empty()) {
+      const int col = line[0] == '#' ? 1 : line[0] == '>' ? 6 : 3;
+      const std::string text = line[0] == '#' || line[0] == '>' ? line.substr(1) : line;
+      kit.bldb(kHelpWindow, row, col, text, 0);
+    }
+    ++row;
+  }
+  kit.bldb(kHelpWindow, 19, (70 - static_cast<int>(prompt.size())) / 2, prompt, 0);
+  if (extra) extra();
+  kit.scnrest(forms.scrbuf);
+  kit::put(kit, title.row, title.col, title.text);
+  if (last) {
+    kit.anykey();
+    return true;
+  }
+  int ch = 0, klass = 0;
+  kit.getch(ch, klass);
+  return klass != kit::kClassEsc;
+}
+
+}  // namespace forms

@@ -3,11 +3,12 @@
 //
 // Writer: Iw[.m], Fw.d, Ew.d[Ee], Dw.d, kP scale, Aw (A), Lw, wX, 'literals', n(...) groups,
 // "/", ":", format reversion. Halves are rounded away from zero on the exact binary value. A
-// value too large for its Fw.d field is written in exponent form in the same width (1PEw.d with
-// d = w - 7, fewer digits when needed); asterisks only when nothing fits, and for NaN and
-// infinities. A negative value that rounds to zero keeps its sign ("-0.00"); zero, also a
-// negative zero, has none. Blanks of wX are written only when something follows them on the
-// line, so a record ends without trailing blanks from X.
+// value too large for its Fw.d field is written in the same width with fewer decimals when a
+// fixed form fits ("5123456.79" in F10.3), else in exponent form (1PEw.d with d = w - 7, fewer
+// digits when needed); asterisks only when nothing fits, and for NaN and infinities. A
+// negative value that rounds to zero keeps its sign ("-0.00"); zero, also a negative zero, has
+// none. Blanks of wX are written only when something follows them on the line, so a record
+// ends without trailing blanks from X.
 // Reader: fixed fields by the same texts; a blank field reads 0; blanks inside a number are
 // ignored; a point in the field wins over the format's decimals; an exponent is accepted in an
 // F field; a read error and an end of file are told apart; lines may end in CR LF; a short line
@@ -40,8 +41,10 @@ using Value = std::variant<std::int64_t, double, std::string, bool>;
 
 // How a Fw.d field treats a value it would damage.
 enum class RealPolicy {
-  Report,  // only a value too large for the field is written in exponent form
-  Stored,  // also a non-zero value that would read back as zero or more than 1 % off
+  Report,  // only a value too large for the field is written with fewer decimals
+  // Also a non-zero value that would read back as zero or more than 1 % off is written with
+  // more decimals where they fit, else in exponent form.
+  Stored,
 };
 
 // The items of one write: scalars, texts, logicals, and ranges of them (each element an item).

@@ -85,27 +85,50 @@ std::string exponent_text(double x, int w, int d, int scale, char letter, int ex
   return right(text, w);
 }
 
-// Fw.d for a value the fixed form would lose (too large for the field; with the Stored policy
-// also a non-zero value that would read back as zero or more than 1 % off): exponent form in
-// the same width, 1PEw.d with d = w - 7 or as many digits as fit; asterisks only when nothing
-// fits. A value that the fixed form only rounds (it still reads back as a number) keeps that
-// form when no exponent form fits: asterisks would make the whole record unreadable.
+// Whether a fixed-field text reads back within 1 % of the non-zero value x, and not as zero.
+// The text is read back as a reader of the file would: with its own point, without the scale
+// factor.
+bool reads_back(const std::string& text, double x, int d, int scale) {
+  double back = 0.0;
+  return parse_real(text, d, back) && back != 0.0 &&
+         std::fabs(back * std::pow(10.0, -scale) - x) <= 0.01 * std::fabs(x);
+}
+
+// The exponent form of Fw.d: 1PEw.d with d = w - 7, or as many digits as fit; empty when none
+// fits.
+std::string exponent_fallback(double x, int w) {
+  int digits = w - 7;
+  if (digits < 0) digits = w - 6 - (x < 0 ? 1 : 0);
+  if (digits < 0) return {};
+  std::string text = exponent_text(x, w, digits, 1, 'E', 0);
+  return text.front() == '*' ? std::string() : text;
+}
+
+// Fw.d for a value the fixed form would lose. Too large for the field: the same width with
+// fewer decimals when a fixed form fits, else the exponent form. With the Stored policy also a
+// non-zero value that would read back as zero or more than 1 % off: the fewest more decimals
+// that read back within 1 %, else the exponent form. Asterisks only when nothing fits; a value
+// that the fixed form only rounds (it still reads back as a number) keeps that form when
+// nothing better fits, as asterisks would make the whole record unreadable.
 std::string fixed_field_text(double x, int w, int d, int scale, RealPolicy policy) {
   std::string text = fixed_text(x, w, d, scale);
-  const bool too_large = text.find('*') != std::string::npos;
-  bool lost = too_large;
-  if (!lost && policy == RealPolicy::Stored && x != 0.0) {
-    double back = 0.0;
-    // The text is read back as a reader of the file would: without the scale factor.
-    lost = !parse_real(text, d, back) || back == 0.0 ||
-           std::fabs(back * std::pow(10.0, -scale) - x) > 0.01 * std::fabs(x);
+  if (!std::isfinite(x)) return text;
+  if (text.front() == '*') {
+    for (int fewer = d - 1; fewer >= 0; --fewer) {
+      std::string shorter = fixed_text(x, w, fewer, scale);
+      if (shorter.front() != '*') return shorter;
+    }
+    std::string exponent = exponent_fallback(x, w);
+    return exponent.empty() ? text : exponent;
   }
-  if (!lost || !std::isfinite(x)) return text;
-  int sign = x < 0 ? 1 : 0;
-  int digits = w - 7;
-  if (digits < 0) digits = w - 6 - sign;
-  if (digits < 0) return too_large ? stars(w) : text;
-  return exponent_text(x, w, digits, 1, 'E', 0);
+  if (policy == RealPolicy::Report || x == 0.0 || reads_back(text, x, d, scale)) return text;
+  for (int more = d + 1;; ++more) {
+    std::string longer = fixed_text(x, w, more, scale);
+    if (longer.front() == '*') break;
+    if (reads_back(longer, x, more, scale)) return longer;
+  }
+  std::string exponent = exponent_fallback(x, w);
+  return exponent.empty() ? text : exponent;
 }
 
 class Writer {

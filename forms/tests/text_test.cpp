@@ -51,8 +51,10 @@ TEST(Echotxt, LeftJustifiesTenCharacters) {
       {"(F10.2)", 0, 12.5f, 1, "12.50     "},
       {"(F10.1)", 0, -1000.0f, 1, "-1000.0   "},
       {"(F10.6)", 0, 0.001f, 1, "0.001000  "},
-      // A value the fixed form would show as zero is shown so that it reads back.
-      {"(F10.1)", 0, 0.04f, 1, "4.000E-02 "},
+      // A value the fixed form would show as zero is shown so that it reads back: with more
+      // decimals, else in exponent form.
+      {"(F10.1)", 0, 0.04f, 1, "0.04      "},
+      {"(F10.1)", 0, 1.234e-8f, 1, "1.234E-08 "},
       // A narrower format ends the text in blanks: nothing follows the last blank, so the
       // text stays as written.
       {"(I5)", 12, 0.0f, 0, "   12     "},

@@ -49,8 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"(F8.2)", rec::Items(-0.001), "   -0.00\n"},
         Case{"(F8.2)", rec::Items(-0.0), "    0.00\n"},
         Case{"(F8.2)", rec::Items(0.0), "    0.00\n"},
-        // Too large for the field: exponent form in the same width, asterisks when none fits.
-        Case{"(F10.3)", rec::Items(1.0e7), " 1.000E+07\n"},
+        // Too large for the field: fewer decimals in the same width when a fixed form fits,
+        // else the exponent form, asterisks when none fits.
+        Case{"(F10.3)", rec::Items(1.0e7), "10000000.0\n"},
+        Case{"(F10.3)", rec::Items(5123456.789), "5123456.79\n"},
+        Case{"(F10.1)", rec::Items(-10350000.0f), "-10350000.\n"},
+        Case{"(F10.3)", rec::Items(-1234567.0), "-1234567.0\n"},
         Case{"(F10.1)", rec::Items(-123456789.0), "-1.235E+08\n"},
         Case{"(F8.2)", rec::Items(-1.0e7), "-1.0E+07\n"},
         Case{"(F6.1)", rec::Items(1.0e7), "1.E+07\n"}, Case{"(F5.1)", rec::Items(1.0e7), "*****\n"},
@@ -121,9 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
         // One column short: the sign or the leading zero goes first, then the field overflows.
         Case{"(F3.1)", rec::Items(-0.5), "-.5\n"}, Case{"(F2.1)", rec::Items(-0.5), "**\n"},
         Case{"(F2.0)", rec::Items(-0.4), "**\n"}, Case{"(F5.1)", rec::Items(99.95), "100.0\n"},
-        Case{"(F4.1)", rec::Items(99.95), "****\n"},
-        Case{"(F7.1)", rec::Items(-9999.96), "-1.E+04\n"},
-        Case{"(F8.3)", rec::Items(-999.9996), "-1.0E+03\n"}, Case{"(I2)", rec::Items(-9), "-9\n"},
+        Case{"(F4.1)", rec::Items(99.95), "100.\n"}, Case{"(F3.1)", rec::Items(99.95), "***\n"},
+        Case{"(F7.1)", rec::Items(-9999.96), "-10000.\n"},
+        Case{"(F8.3)", rec::Items(-999.9996), "-1000.00\n"},
+        Case{"(F7.1)", rec::Items(-99999.96), "-1.E+05\n"}, Case{"(I2)", rec::Items(-9), "-9\n"},
         Case{"(I2)", rec::Items(-10), "**\n"}, Case{"(I3.2)", rec::Items(-1), "-01\n"},
         // E in small widths: the leading zero, then the field, gives way.
         Case{"(E7.1)", rec::Items(1.5), "0.2E+01\n"}, Case{"(E6.1)", rec::Items(1.5), ".2E+01\n"},
@@ -152,7 +157,8 @@ TEST(Writer, RangesAndMixedItems) {
   EXPECT_EQ(rec::fmt("(4F10.1)", xy, 4.0), "       1.5      -2.3       3.0       4.0\n");
 }
 
-// Files read back must not lose a value to the fixed field.
+// Files read back must not lose a value to the fixed field: more decimals where they fit, else
+// the exponent form.
 TEST(Writer, StoredPolicyKeepsValuesThatAFixedFieldWouldLose) {
   struct C {
     const char* format;
@@ -161,19 +167,23 @@ TEST(Writer, StoredPolicyKeepsValuesThatAFixedFieldWouldLose) {
     const char* stored;
   };
   for (const C& c : {
-           C{"(F10.1)", 0.03, "       0.0\n", " 3.000E-02\n"},
-           C{"(F10.6)", 2.0e-7, "  0.000000\n", " 2.000E-07\n"},
-           C{"(F10.3)", 1.0e7, " 1.000E+07\n", " 1.000E+07\n"},
-           C{"(F10.1)", 0.14, "       0.1\n", " 1.400E-01\n"},   // reads back 29 % off
+           C{"(F10.1)", 0.03, "       0.0\n", "      0.03\n"},
+           C{"(F10.6)", 2.0e-7, "  0.000000\n", " 0.0000002\n"},
+           C{"(F10.2)", 0.123f, "      0.12\n", "     0.123\n"},   // reads back 2.4 % off
+           C{"(F10.2)", 0.0099f, "      0.01\n", "    0.0099\n"},  // 1.01 % off
+           C{"(F10.3)", 1.0e7, "10000000.0\n", "10000000.0\n"},
+           C{"(F10.1)", 0.14, "       0.1\n", "      0.14\n"},   // reads back 29 % off
            C{"(F10.1)", 12.34, "      12.3\n", "      12.3\n"},  // within 1 %
            C{"(F10.1)", 0.0, "       0.0\n", "       0.0\n"},
-           C{"(F8.2)", -0.001, "   -0.00\n", "-1.0E-03\n"},
+           C{"(F8.2)", -0.001, "   -0.00\n", "  -0.001\n"},
            C{"(F10.3)", 1.0e-30, "     0.000\n", " 1.000E-30\n"},
-           C{"(F10.0)", 0.4, "        0.\n", " 4.000E-01\n"},
+           C{"(F10.6)", 1.234e-9, "  0.000000\n", " 1.234E-09\n"},
+           C{"(F10.0)", 0.4, "        0.\n", "       0.4\n"},
            C{"(F10.0)", 123.4, "      123.\n", "      123.\n"},
-           C{"(F10.2)", 0.005, "      0.01\n", " 5.000E-03\n"},  // reads back twice the value
+           C{"(F10.2)", 0.005, "      0.01\n", "     0.005\n"},  // reads back twice the value
            C{"(F10.2)", 0.995, "      0.99\n", "      0.99\n"},  // 0.99499999...: within 1 %
            C{"(F7.2)", 1.0e-9, "   0.00\n", " 1.E-09\n"},
+           C{"(F8.2)", 1.23e-5, "    0.00\n", ".0000123\n"},  // the leading zero gives way
            // No exponent form fits: the fixed form still reads back as a number.
            C{"(F5.2)", 1.0e-9, " 0.00\n", " 0.00\n"},
            C{"(F4.2)", -0.001, "-.00\n", "-.00\n"},

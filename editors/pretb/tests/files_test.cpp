@@ -32,8 +32,8 @@ TEST(PretbFiles, ValuesAFixedFieldWouldLoseAndTheFullTitle) {
   testsupport::TempDir dir;
   const std::string title = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmn";
   ASSERT_EQ(title.size(), 50u);
-  // A step of 0.03 (0.0 in F10.1), a reference point at 1,000,000 (too wide for F10.3) and a
-  // travel time of 1.0E7 days (too wide for F10.2).
+  // A step of 0.03 (0.0 in F10.1: two decimals), a reference point at 1,000,000 (too wide for
+  // F10.3: two decimals) and a travel time of 1.0E7 days (too wide for F10.2: one decimal).
   const Session r = run_pretb(
       seq({title, "\r0\r1\r0\r2000000\r0\r2000000\r0.03\r1\r", "n",
            "10\r10\r1000000\r1000000\r50\r", "n", "1000\r1000\r1000\r100\r0.00003\r0\r0.2\r10\r",
@@ -43,12 +43,12 @@ TEST(PretbFiles, ValuesAFixedFieldWouldLoseAndTheFullTitle) {
   EXPECT_EQ(file,
             title +
                 "\n"
-                "       0.0 2000000.0       0.0 2000000.0 3.000E-02    0    1\n"
+                "       0.0 2000000.0       0.0 2000000.0      0.03    0    1\n"
                 "    1\n"
                 "    1000.0    1000.0    1000.0     100.0  0.000030      0.00      0.20     10.00\n"
                 "    0      0.00      0.00\n"
-                "    2 1.000E+07   20    1\n"
-                "   10   10 1.000E+06 1.000E+06    50.000\n");
+                "    210000000.0   20    1\n"
+                "   10   101000000.001000000.00    50.000\n");
   const tubra::Problem p = tubra_reads(file);
   EXPECT_EQ(p.runttl, title);
   EXPECT_FLOAT_EQ(p.dlmax, 0.03f);
@@ -57,11 +57,34 @@ TEST(PretbFiles, ValuesAFixedFieldWouldLoseAndTheFullTitle) {
   EXPECT_FLOAT_EQ(p.xref, 1.0e6f);
   EXPECT_FLOAT_EQ(p.yref, 1.0e6f);
 
-  // Reloaded, the fields show the same exponent form, and Enter on them keeps the file.
+  // Reloaded, the fields show the same text, and Enter on them keeps the file.
   const Session again = run_pretb(seq({"\r\r\r\r\r\r\r\r\r", "n", kEnd}));
   EXPECT_EQ(again.exit.code, 0);
-  EXPECT_TRUE(again.shots.front().shows(18, 53, "3.000E-02"));
+  EXPECT_TRUE(again.shots.front().shows(18, 53, "0.03      "));
   EXPECT_TRUE(again.shots.front().shows(4, 25, title));
+  EXPECT_EQ(read_file("TUBRA.SAV"), file);
+}
+
+TEST(PretbFiles, CoordinatesBeyondTheirFieldsKeepTheirDigits) {
+  testsupport::TempDir dir;
+  // Easting and northing of a real site: the study area in F10.1, the reference point in F10.3.
+  const Session r = run_pretb(seq({"UTM\r0\r0\r-10350000\r-10349000\r5123000\r5124000\r\r1\r", "n",
+                                   "10\r10\r-10349500\r5123456.5\r50\r", "n"}));
+  EXPECT_EQ(r.exit.code, 0);
+  const std::string file = read_file("TUBRA.SAV");
+  EXPECT_EQ(file.substr(51),
+            "-10350000.-10349000. 5123000.0 5124000.0      10.0    0    1\n"
+            "    0\n"
+            "   10   10-10349500.5123456.50    50.000\n");
+  const tubra::Problem p = tubra_reads(file);
+  EXPECT_FLOAT_EQ(p.xmax - p.xmin, 1000.0f);
+  EXPECT_FLOAT_EQ(p.yref, 5123456.5f);
+
+  // Reloaded, Enter through the fields takes the study area and keeps the file.
+  const Session again = run_pretb(seq({"\r\r\r\r\r\r\r\r\r", "n", "\r\r\r\r\r", "n"}));
+  EXPECT_EQ(again.exit.code, 0);
+  EXPECT_EQ(again.find(17, 15, "ERROR!"), nullptr);
+  EXPECT_TRUE(again.shots.front().shows(13, 53, "-10350000."));
   EXPECT_EQ(read_file("TUBRA.SAV"), file);
 }
 

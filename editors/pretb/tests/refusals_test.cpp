@@ -53,9 +53,9 @@ TEST(PretbRefusals, RefusedValuesNeverReachTheFile) {
        "Porosity must be less than 1.0!"},
       {"porosity 0.0098", on_well({"\r\r\r\r\r\r.0098\r", " ", kEnd}), 20, 20,
        "Porosity must be greater than or equal to 0.01!"},
-      // 0.0099 passes; "0.01" would read back 1 % off, so the file keeps it in exponent form.
+      // 0.0099 passes; "0.01" would read back 1 % off, so the file keeps two more decimals.
       {"porosity 0.0099", on_well({"\r\r\r\r\r\r.0099\r", kEnd}), 0, 0, nullptr,
-       "      0.20     10.00", " 9.900E-03     10.00"},
+       "      0.20     10.00", "    0.0099     10.00"},
       {"zero discharge", on_well({"\r\r0\r", kPgDn, kEnd})},
       {"zero transmissivity", on_well({"\r\r\r0\r", kEnd})},
       {"zero thickness", on_well({"\r\r\r\r\r\r\r0\r", kPgDn, kEnd})},
@@ -101,11 +101,11 @@ TEST(PretbRefusals, ZoneTypesThatNeedAnAmbientFlow) {
 
 TEST(PretbRefusals, TravelTimeBeyondTheFieldShowsEmptyAndIsKept) {
   testsupport::TempDir dir;
-  const std::string huge = replaced(kHybrid, "    1   3650.00", "    2 2.000E+08");
-  write_file("TUBRA.SAV", huge);
+  write_file("TUBRA.SAV", replaced(kHybrid, "    1   3650.00", "    2 2.000E+08"));
   const Session r = run_pretb(seq({kPgDn, kPgDn, kPgDn, kPgDn, "\r", kEnd}));
   EXPECT_EQ(r.exit.code, 0);
-  EXPECT_EQ(read_file("TUBRA.SAV"), huge);
+  // Written back in the same width without its decimals.
+  EXPECT_EQ(read_file("TUBRA.SAV"), replaced(kHybrid, "    1   3650.00", "    2200000000."));
   EXPECT_TRUE(r.shots.back().shows(14, 30, "Travel Time (days):  " + std::string(10, ' ')));
 }
 

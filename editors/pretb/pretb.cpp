@@ -4,6 +4,7 @@
 
 #include "editors/pretb/editor.h"
 #include "engines/tubra/capture.h"
+#include "records/atomic_file.h"
 #include "screen/screen_text.h"
 
 namespace pretb {
@@ -40,7 +41,7 @@ void Editor::load() {
 }
 
 void Editor::save() {
-  const int err = write_atomically(kProblemFile, problem_text(p));
+  const int err = rec::write_atomically(kProblemFile, problem_text(p));
   if (err != 0) kit.runtime_error("ECHO", err);
 }
 

@@ -1,12 +1,5 @@
 #include "editors/pretb/problem.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-
 #include "records/records.h"
 
 namespace pretb {
@@ -87,32 +80,6 @@ std::string problem_text(Problem& p) {
     out += rec::fmt_stored("(2I5,3F10.3)", p.nhrows, p.nhcols, p.xref, p.yref, p.href);
   }
   return out;
-}
-
-int write_atomically(const std::string& name, const std::string& text) {
-  std::string temp = name + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return errno;
-  // The new file gets the permissions an ordinary create would give it.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
-  int err = 0;
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-      break;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (err == 0 && ::fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && std::rename(temp.c_str(), name.c_str()) != 0) err = errno;
-  if (err != 0) ::unlink(temp.c_str());
-  return err;
 }
 
 }  // namespace pretb

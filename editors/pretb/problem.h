@@ -46,8 +46,4 @@ void apply_barrier_rule(Problem& p, int k);
 // would lose is written in exponent form in the same width.
 std::string problem_text(Problem& p);
 
-// Writes `text` to `name` in the current directory through a temporary file beside it that is
-// renamed over the old one, so a failed write leaves the old file whole. Returns 0 or errno.
-int write_atomically(const std::string& name, const std::string& text);
-
 }  // namespace pretb

@@ -10,6 +10,7 @@
 #include "editors/pretb/tests/session.h"
 #include "engines/tubra/problem.h"
 #include "engines/tubra/tubra.h"
+#include "records/atomic_file.h"
 #include "testsupport/testsupport.h"
 
 namespace pretb::test {
@@ -223,12 +224,12 @@ TEST(PretbFiles, TubraReadsWhatPretbWritesAndPretbShowsWhatTubraRan) {
 TEST(PretbFiles, FailedWriteLeavesTheOldFile) {
   testsupport::TempDir dir;
   write_file("OLD.SAV", "old\n");
-  EXPECT_EQ(write_atomically("OLD.SAV", "new\n"), 0);
+  EXPECT_EQ(rec::write_atomically("OLD.SAV", "new\n"), 0);
   EXPECT_EQ(read_file("OLD.SAV"), "new\n");
   // A target that cannot be replaced: the write fails and leaves nothing behind.
   std::filesystem::create_directory("TUBRA.SAV");
   write_file("TUBRA.SAV/keep", "x");
-  EXPECT_NE(write_atomically("TUBRA.SAV", std::string(kHybrid)), 0);
+  EXPECT_NE(rec::write_atomically("TUBRA.SAV", std::string(kHybrid)), 0);
   EXPECT_EQ(read_file("TUBRA.SAV/keep"), "x");
   int entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(".")) ++entries;

@@ -1,0 +1,213 @@
+// The grid-line screens: the editor's count screen and the column and row line screens.
+#include <algorithm>
+#include <cmath>
+
+#include "forms/grid_lines.h"
+#include "records/records.h"
+
+namespace forms {
+
+namespace {
+constexpr int kForm = 105;
+constexpr int kField = 300;
+constexpr float kEndTolerance = 1.0e-6f;
+constexpr int kFirstLineRow = 5;
+constexpr int kLastListRow = 19;
+constexpr int kValueCol = 50;
+constexpr int kMessageCol = 60;
+
+struct AxisTexts {
+  int title_col;
+  const char* title;
+  const char* label;  // the label's text before the line number
+  const char* min;
+  const char* max;
+};
+
+const AxisTexts& texts(GridAxis axis) {
+  static const AxisTexts columns{24, "COLUMN GRID-LINE COORDINATES", "x-coordinate of grid line",
+                                 "XMIN", "XMAX"};
+  static const AxisTexts rows{25, " ROW GRID-LINE COORDINATES", "y-coordinate of grid line", "YMIN",
+                              "YMAX"};
+  return axis == GridAxis::Columns ? columns : rows;
+}
+
+// A count field of the count screen: refused below 2 and above 55 with a message beside it.
+bool count_field(Forms& f, bool lclr, int row, int& count) {
+  const auto accept = [&f, row](int n) {
+    if (n >= kMinGridLines && n <= kMaxGridLines) return true;
+    f.kit.beep();
+    f.kit.setattr(28);
+    f.kit.locate(row, 52);
+    // Both messages are 20 characters, so either one covers the other.
+    f.kit.prints(n > kMaxGridLines ? "<=must be 55 or less" : "<=must be 2 or more ");
+    f.kit.setattr(31);
+    return false;
+  };
+  return f.winred_count(lclr, row, 50, row, 52, kField, 3, 2, count, accept);
+}
+
+void nugrid_labels(Forms& f) {
+  const struct {
+    int row, col;
+    const char* text;
+  } labels[] = {{8, 20, "    Number of Grid-Line Rows:"},
+                {9, 20, " Number of Grid-Line Columns:"},
+                {11, 20, "       Node Numbering Scheme:"},
+                {12, 16, "0 = nodes numbered along y axis"},
+                {13, 16, "1 = nodes numbered along x axis"}};
+  for (const auto& l : labels) {
+    f.kit.locate(l.row, l.col);
+    f.kit.prints(l.text);
+  }
+  f.kit.setattr(28);
+  f.kit.locate(11, 51);
+  f.kit.prints("< use option 1 if PAVRIK");
+  f.kit.locate(12, 51);
+  f.kit.prints("  program was used to");
+  f.kit.locate(13, 51);
+  f.kit.prints("  construct head file");
+  f.kit.setattr(31);
+}
+
+// The refusal of a typed line: its message lines at column 60 from `row` down, the key prompt
+// under them, a key, and the messages cleared again.
+void show_refusal(Forms& f, int row, const std::vector<std::string>& lines) {
+  f.kit.beep();
+  f.kit.setattr(31);
+  int r = row;
+  for (const std::string& text : lines) {
+    f.kit.locate(r++, kMessageCol);
+    f.kit.prints(text);
+  }
+  f.kit.locate(r, kMessageCol);
+  f.kit.prints("press anykey...");
+  f.kit.anykey();
+  f.kit.clrrect(row, kMessageCol, r, 74);
+}
+
+// One pass over the list: every line drawn and edited. False when navigation ended it.
+bool edit_lines(Forms& f, GridAxis axis, int count, GridLineTable& lines, float lo, float hi,
+                const GridPolicy& policy, bool show_values) {
+  const AxisTexts& t = texts(axis);
+  f.kit.clrw(kForm);
+  f.kit.setattr(31);
+  f.kit.locate(3, t.title_col);
+  f.kit.prints(t.title);
+  int row = kFirstLineRow - 1;
+  for (int i = 1; i <= count; ++i) {
+    // Lines 1 to 14 stand on rows 5 to 18; from the 15th on the list moves up one row and each
+    // new line is written on row 19.
+    if (++row >= kLastListRow) {
+      f.kit.scrollw(kForm, 1);
+      row = kLastListRow;
+    }
+    std::string label = rec::fmt(std::string("('") + t.label + "',I4,':')", i);
+    label.pop_back();  // the record's line end
+    f.kit.locate(row, 19);
+    f.kit.prints(label);
+    if (show_values) {
+      f.kit.locate(row, kValueCol);
+      f.kit.prints(exact_echo(lines(i)));
+    }
+    for (;;) {
+      if (!f.winred(show_values, row, kValueCol, row, kValueCol + 9, kField, 10, 0, lines(i)))
+        return false;
+      const std::vector<std::string> refusal =
+          line_refusal(axis, i, count, lines, lo, hi, policy.bounded);
+      if (refusal.empty()) break;
+      show_refusal(f, row, refusal);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> line_refusal(GridAxis axis, int i, int count, const GridLineTable& lines,
+                                      float lo, float hi, bool bounded) {
+  const AxisTexts& t = texts(axis);
+  const float v = lines(i);
+  if (bounded && v < lo) return {std::string("<less than ") + t.min};
+  if (bounded && v > hi) return {"<larger than ", std::string(" ") + t.max};
+  // Every line after the first, the last included, lies above the one before it.
+  if (i > 1 && v <= lines(i - 1)) return {"<must be larger", " than previous", " value "};
+  if (bounded && i == 1 && std::fabs(v - lo) > kEndTolerance)
+    return {"<must be equal", std::string(" to ") + t.min};
+  if (bounded && i == count && std::fabs(v - hi) > kEndTolerance)
+    return {"<must be equal", std::string(" to ") + t.max};
+  return {};
+}
+
+bool grid_lines_valid(int count, const GridLineTable& lines, float lo, float hi, bool bounded) {
+  if (count < kMinGridLines || count > kMaxGridLines) return false;
+  for (int i = 1; i <= count; ++i) {
+    if (!line_refusal(GridAxis::Columns, i, count, lines, lo, hi, bounded).empty()) return false;
+  }
+  return true;
+}
+
+std::string exact_echo(float value) {
+  const std::string shown = echotxt("(F10.1)", 0, value, 1);
+  double back = 0.0;
+  if (rec::parse_real(shown, 0, back) && static_cast<float>(back) == value) return shown;
+  const std::string free = rec::free_real(value);
+  std::string exact = free.substr(free.find_first_not_of(' '));
+  if (exact.size() > 10) return shown;
+  exact.resize(10, ' ');
+  return exact;
+}
+
+void nugrid(Forms& f, int& nrows, int& ncols, int& numsch, bool shown) {
+  f.hlpnum = kEditorGrid.help_number;
+  const bool lclr = f.begin_screen(shown);
+  f.kit.clrw(kForm);
+  f.kit.setattr(28);
+  f.kit.locate(5, 20);
+  f.kit.prints("** NONUNIFORM GRID INPUT PARAMETERS **");
+  f.kit.setattr(31);
+  const auto numbering = [&f](int n) {
+    if (n == 0 || n == 1) return true;
+    f.kit.beep();
+    return false;
+  };
+  for (;;) {
+    nugrid_labels(f);
+    if (lclr) {
+      const struct { int row, value; } values[] = {{8, nrows}, {9, ncols}, {11, numsch}};
+      for (const auto& v : values) {
+        f.kit.locate(v.row, 50);
+        f.kit.prints(echotxt("(I10)", v.value, 0.0f, 0));
+      }
+    }
+    if (!count_field(f, lclr, 8, nrows)) return;
+    if (!count_field(f, lclr, 9, ncols)) return;
+    if (!f.winred_count(lclr, 11, 50, 11, 50, kField, 1, 1, numsch, numbering)) return;
+    if (!f.change_values()) return;
+  }
+}
+
+bool grid_line_screen(Forms& f, GridAxis axis, int count, GridLineTable& lines, float& lo,
+                      float& hi, const GridPolicy& policy, bool shown) {
+  f.hlpnum = policy.help_number;
+  const bool lclr = f.begin_screen(shown);
+  count = std::min(count, kMaxGridLines);
+  bool show = false;
+  bool complete = false;
+  for (;;) {
+    complete = false;
+    if (!edit_lines(f, axis, count, lines, lo, hi, policy, show || lclr)) break;
+    complete = true;
+    if (!f.change_values()) break;
+    show = true;
+  }
+  // The editor's extent always follows its outer lines; the converter's once they were all
+  // accepted (they then lie within 1.0E-6 of the extent typed).
+  if (count >= 1 && (complete || !policy.bounded)) {
+    lo = lines(1);
+    hi = lines(count);
+  }
+  return complete;
+}
+
+}  // namespace forms

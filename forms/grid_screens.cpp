@@ -2,14 +2,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/editor.h"
 #include "forms/grid_lines.h"
 #include "records/records.h"
 
 namespace forms {
 
 namespace {
-constexpr int kForm = 105;
-constexpr int kField = 300;
 constexpr float kEndTolerance = 1.0e-6f;
 constexpr int kFirstLineRow = 5;
 constexpr int kLastListRow = 19;
@@ -37,51 +36,35 @@ bool count_field(Forms& f, bool lclr, int row, int& count) {
   const auto accept = [&f, row](int n) {
     if (n >= kMinGridLines && n <= kMaxGridLines) return true;
     f.kit.beep();
-    f.kit.setattr(28);
-    f.kit.locate(row, 52);
-    // Both messages are 20 characters, so either one covers the other.
-    f.kit.prints(n > kMaxGridLines ? "<=must be 55 or less" : "<=must be 2 or more ");
-    f.kit.setattr(31);
+    // Both messages are 20 characters, so either one covers the other; they stay until the
+    // screen is drawn again.
+    kit::put(f.kit, {{row, 52, n > kMaxGridLines ? "<=must be 55 or less" : "<=must be 2 or more ",
+                      kit::attr::highlight}});
     return false;
   };
-  return f.winred_count(lclr, row, 50, row, 52, kField, 3, 2, count, accept);
+  return f.winred_count(lclr, row, 50, row, 52, kFieldWindow, 3, 2, count, accept);
 }
 
 void nugrid_labels(Forms& f) {
-  const struct {
-    int row, col;
-    const char* text;
-  } labels[] = {{8, 20, "    Number of Grid-Line Rows:"},
-                {9, 20, " Number of Grid-Line Columns:"},
-                {11, 20, "       Node Numbering Scheme:"},
-                {12, 16, "0 = nodes numbered along y axis"},
-                {13, 16, "1 = nodes numbered along x axis"}};
-  for (const auto& l : labels) {
-    f.kit.locate(l.row, l.col);
-    f.kit.prints(l.text);
-  }
-  f.kit.setattr(28);
-  f.kit.locate(11, 51);
-  f.kit.prints("< use option 1 if PAVRIK");
-  f.kit.locate(12, 51);
-  f.kit.prints("  program was used to");
-  f.kit.locate(13, 51);
-  f.kit.prints("  construct head file");
-  f.kit.setattr(31);
+  constexpr int kNote = kit::attr::highlight;
+  kit::put(f.kit, {{8, 20, "    Number of Grid-Line Rows:"},
+                   {9, 20, " Number of Grid-Line Columns:"},
+                   {11, 20, "       Node Numbering Scheme:"},
+                   {12, 16, "0 = nodes numbered along y axis"},
+                   {13, 16, "1 = nodes numbered along x axis"},
+                   {11, 51, "< use option 1 if PAVRIK", kNote},
+                   {12, 51, "  program was used to", kNote},
+                   {13, 51, "  construct head file", kNote}});
 }
 
 // The refusal of a typed line: its message lines at column 60 from `row` down, the key prompt
 // under them, a key, and the messages cleared again.
 void show_refusal(Forms& f, int row, const std::vector<std::string>& lines) {
   f.kit.beep();
-  f.kit.setattr(31);
+  f.kit.setattr(kit::attr::form);
   int r = row;
-  for (const std::string& text : lines) {
-    f.kit.locate(r++, kMessageCol);
-    f.kit.prints(text);
-  }
-  f.kit.locate(r, kMessageCol);
-  f.kit.prints("press anykey...");
+  for (const std::string& text : lines) kit::put(f.kit, r++, kMessageCol, text);
+  kit::put(f.kit, r, kMessageCol, "press anykey...");
   f.kit.anykey();
   f.kit.clrrect(row, kMessageCol, r, 74);
 }
@@ -90,34 +73,31 @@ void show_refusal(Forms& f, int row, const std::vector<std::string>& lines) {
 bool edit_lines(Forms& f, GridAxis axis, int count, GridLineTable& lines, float lo, float hi,
                 const GridPolicy& policy, bool show_values) {
   const AxisTexts& t = texts(axis);
-  f.kit.clrw(kForm);
-  f.kit.setattr(31);
-  f.kit.locate(3, t.title_col);
-  f.kit.prints(t.title);
+  f.kit.clrw(kFormWindow);
+  f.kit.setattr(kit::attr::form);
+  kit::put(f.kit, 3, t.title_col, t.title);
   int row = kFirstLineRow - 1;
   for (int i = 1; i <= count; ++i) {
     // Lines 1 to 14 stand on rows 5 to 18; from the 15th on the list moves up one row and each
     // new line is written on row 19.
     if (++row >= kLastListRow) {
-      f.kit.scrollw(kForm, 1);
+      f.kit.scrollw(kFormWindow, 1);
       row = kLastListRow;
     }
     std::string label = rec::fmt(std::string("('") + t.label + "',I4,':')", i);
     label.pop_back();  // the record's line end
-    f.kit.locate(row, 19);
-    f.kit.prints(label);
-    if (show_values) {
-      f.kit.locate(row, kValueCol);
-      f.kit.prints(exact_echo(lines(i)));
-    }
-    for (;;) {
-      if (!f.winred(show_values, row, kValueCol, row, kValueCol + 9, kField, 10, 0, lines(i)))
-        return false;
+    kit::put(f.kit, row, 19, label);
+    if (show_values) kit::put(f.kit, row, kValueCol, exact_echo(lines(i)));
+    // A refused line left by navigation gets back the value it held.
+    const auto accepted = [&](float) {
       const std::vector<std::string> refusal =
           line_refusal(axis, i, count, lines, lo, hi, policy.bounded);
-      if (refusal.empty()) break;
+      if (refusal.empty()) return true;
       show_refusal(f, row, refusal);
-    }
+      return false;
+    };
+    if (!real_field(f, show_values, row, kValueCol, kValueCol + 9, 10, 0, lines(i), accepted))
+      return false;
   }
   return true;
 }
@@ -161,11 +141,9 @@ std::string exact_echo(float value) {
 void nugrid(Forms& f, int& nrows, int& ncols, int& numsch, bool shown) {
   f.hlpnum = kEditorGrid.help_number;
   const bool lclr = f.begin_screen(shown);
-  f.kit.clrw(kForm);
-  f.kit.setattr(28);
-  f.kit.locate(5, 20);
-  f.kit.prints("** NONUNIFORM GRID INPUT PARAMETERS **");
-  f.kit.setattr(31);
+  f.kit.clrw(kFormWindow);
+  kit::put(f.kit, {{5, 20, "** NONUNIFORM GRID INPUT PARAMETERS **", kit::attr::highlight}});
+  f.kit.setattr(kit::attr::form);
   const auto numbering = [&f](int n) {
     if (n == 0 || n == 1) return true;
     f.kit.beep();
@@ -175,14 +153,11 @@ void nugrid(Forms& f, int& nrows, int& ncols, int& numsch, bool shown) {
     nugrid_labels(f);
     if (lclr) {
       const struct { int row, value; } values[] = {{8, nrows}, {9, ncols}, {11, numsch}};
-      for (const auto& v : values) {
-        f.kit.locate(v.row, 50);
-        f.kit.prints(echotxt("(I10)", v.value, 0.0f, 0));
-      }
+      for (const auto& v : values) show_int(f.kit, v.row, 50, v.value);
     }
     if (!count_field(f, lclr, 8, nrows)) return;
     if (!count_field(f, lclr, 9, ncols)) return;
-    if (!f.winred_count(lclr, 11, 50, 11, 50, kField, 1, 1, numsch, numbering)) return;
+    if (!f.winred_count(lclr, 11, 50, 11, 50, kFieldWindow, 1, 1, numsch, numbering)) return;
     if (!f.change_values()) return;
   }
 }

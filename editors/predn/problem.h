@@ -1,0 +1,74 @@
+// The problem PREDN edits: the study area, the run settings, the one pumping well, the
+// percentiles and the uncertain parameters of DRELAN.SAV with their distributions, with the
+// reader that loads it at start and the writer that saves it whole.
+#pragma once
+
+#include <istream>
+#include <string>
+
+#include "records/table.h"
+
+namespace predn {
+
+inline constexpr int kTitleLength = 50;
+inline constexpr int kMaxParams = 7;       // parameter slots, and parameter identities 1..7
+inline constexpr int kMaxPairs = 50;       // pairs of one empirical table
+inline constexpr int kMinPairs = 2;        // the fewest pairs a table can be drawn from
+inline constexpr int kMaxPercentiles = 5;  // capture-zone percentiles
+inline constexpr int kMaxRuns = 1000;      // Monte Carlo runs
+inline constexpr int kMaxPathlines = 100;  // pathlines of the zone
+inline constexpr int kConfinedParams = 5;  // parameters of a confined aquifer; a leaky one has 7
+
+// Distribution types.
+enum DistType : int {
+  kConstant = 0,
+  kNormal = 1,
+  kLognormal = 2,
+  kExponential = 3,
+  kUniform = 4,
+  kLog10Uniform = 5,
+  kEmpirical = 6,
+};
+
+struct Problem {
+  std::string runttl = std::string(kTitleLength, ' ');
+  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+  float dlmax = 0;
+  int iunits = 0, iaqtyp = 0, nuncp = 0, nmcrun = 0;
+  int npctl = 0;
+  rec::Table<float, kMaxPercentiles> pctl;  // fractions (0.95 for the 95th)
+  // The one well and its time-related capture zone.
+  float xw = 0, yw = 0, rw = 0, angle = 0, maxdd = 0;
+  int iczopt = 0;
+  float ttime = 0;
+  int npath = 0;
+  // Uncertain parameters by slot j = 1..NUNCP; the editor keeps IPARID(j) = j.
+  rec::Table<int, kMaxParams> iparid, itype;
+  rec::Table<float, kMaxParams> mean, sdev, lower, upper;
+  // Empirical tables by parameter identity.
+  rec::Table<int, kMaxParams> npairs;
+  rec::Table2<float, kMaxPairs, kMaxParams> pval, cprob;
+};
+
+// The format a statistic of slot j is written and shown with: F10.6 for the gradient and the
+// confining-bed conductivity, F10.2 for the porosity, F10.1 for the others.
+const char* stat_format(int j);
+
+enum class LoadResult { Ok, Error, End };
+
+// Reads the records of DRELAN.SAV in order into `p`; values read before a failure stay. A count
+// beyond its table (more than 5 percentiles, more than 7 parameters, more than 50 pairs), an
+// aquifer type other than 0 and 1, and an empirical table for an identity outside 1..7 are
+// refused as a read error, the count or type left at 0, so nothing beyond a table is kept.
+LoadResult read_problem(std::istream& in, Problem& p);
+
+// Settles what the file must hold whatever screens were visited: the parameter count of the
+// aquifer type, the identities, a well radius of 1.0 for none, the time-related zone, the step
+// length's default, and the first and last probability of every empirical table.
+void settle(Problem& p);
+
+// The whole text of DRELAN.SAV for `p`, after settle(). A value that a fixed field would lose is
+// written in another form of the same width.
+std::string problem_text(Problem& p);
+
+}  // namespace predn

@@ -1,0 +1,216 @@
+// DRELAN.SAV as PREDN writes and reads it, held byte for byte against its layout and read back
+// by DRELAN's own reader.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "editors/predn/problem.h"
+#include "engines/drelan/problem.h"
+
+namespace predn {
+namespace {
+
+// A leaky problem with every distribution type: discharge normal and bounded, conductivity
+// log10 uniform, gradient constant, porosity uniform, thickness empirical, confining-bed
+// conductivity constant, confining-bed thickness lognormal without bounds.
+Problem demo() {
+  Problem p;
+  p.runttl = "DEMO LEAKY WELL";
+  p.runttl.resize(kTitleLength, ' ');
+  p.xmax = 2000;
+  p.ymin = -500;
+  p.ymax = 500;
+  p.dlmax = 10;
+  p.iaqtyp = 1;
+  p.nmcrun = 250;
+  p.npctl = 3;
+  p.pctl(1) = 0.5f;
+  p.pctl(2) = 0.9f;
+  p.pctl(3) = 0.95f;
+  p.xw = 1000;
+  p.rw = 0.15f;
+  p.angle = 180;
+  p.maxdd = 10;
+  p.ttime = 3650;
+  p.npath = 20;
+  const struct {
+    int type;
+    float mean, sdev, lower, upper;
+  } params[] = {{kNormal, 1000, 100, 500, 1500}, {kLog10Uniform, 0, 0, 1, 100},
+                {kConstant, 0.001f, 0, 0, 0},    {kUniform, 0, 0, 0.15f, 0.35f},
+                {kEmpirical, 0, 0, 0, 0},        {kConstant, 0.001f, 0, 0, 0},
+                {kLognormal, 5, 1, 0, 0}};
+  for (int j = 1; j <= kMaxParams; ++j) {
+    const auto& q = params[j - 1];
+    p.iparid(j) = j;
+    p.itype(j) = q.type;
+    p.mean(j) = q.mean;
+    p.sdev(j) = q.sdev;
+    p.lower(j) = q.lower;
+    p.upper(j) = q.upper;
+  }
+  p.npairs(5) = 3;
+  const float pairs[][2] = {{10, 0}, {20, 0.5f}, {30, 1}};
+  for (int i = 1; i <= 3; ++i) {
+    p.pval(i, 5) = pairs[i - 1][0];
+    p.cprob(i, 5) = pairs[i - 1][1];
+  }
+  return p;
+}
+
+constexpr const char* kDemo =
+    "DEMO LEAKY WELL                                   \n"
+    "       0.0    2000.0    -500.0     500.0      10.0    0    7  250    1\n"
+    "    1000.0       0.0      0.15    180.00     10.00\n"
+    "    2   3650.00   20\n"
+    "    3\n"
+    "      0.50      0.90      0.95\n"
+    "         1         1    1000.0     100.0     500.0    1500.0\n"
+    "         2         5       0.0       0.0       1.0     100.0\n"
+    "         3         0  0.001000  0.000000  0.000000  0.000000\n"
+    "         4         4      0.00      0.00      0.15      0.35\n"
+    "         5         6\n"
+    "         3\n"
+    "      10.0      0.00\n"
+    "      20.0      0.50\n"
+    "      30.0      1.00\n"
+    "         6         0  0.001000  0.000000  0.000000  0.000000\n"
+    "         7         2       5.0       1.0       0.0       0.0\n";
+
+TEST(PrednFiles, WritesEveryRecordOfTheLayout) {
+  Problem p = demo();
+  EXPECT_EQ(problem_text(p), kDemo);
+}
+
+TEST(PrednFiles, DrelanReadsWhatPrednWrites) {
+  Problem p = demo();
+  std::istringstream in(problem_text(p));
+  drelan::Problem d;
+  ASSERT_EQ(drelan::tbrinp(in, d).kind, drelan::ReadOutcome::Ok);
+  EXPECT_EQ(drelan::refusal(d), "");
+  EXPECT_EQ(d.nuncp, 7);
+  EXPECT_EQ(d.nmcrun, 250);
+  EXPECT_EQ(d.iczopt, 2);
+  EXPECT_FLOAT_EQ(d.rw, 0.15f);
+  EXPECT_FLOAT_EQ(d.angled, 180.0f);
+  EXPECT_FLOAT_EQ(d.pctl(2), 0.9f);
+  // The empirical record carries no statistics; its table reads whole.
+  EXPECT_EQ(d.mean(5), 0.0f);
+  EXPECT_EQ(d.npairs(5), 3);
+  EXPECT_FLOAT_EQ(d.pval(2, 5), 20.0f);
+  EXPECT_FLOAT_EQ(d.cprob(3, 5), 1.0f);
+  // A lognormal 5 / 1 is held in log space: sigma^2 = ln 1.04.
+  EXPECT_NEAR(d.sdev(7), 0.198042, 1e-5);
+  EXPECT_NEAR(d.mean(7), 1.589828, 1e-5);
+}
+
+TEST(PrednFiles, ReadsBackWhatItWrites) {
+  Problem p = demo();
+  const std::string text = problem_text(p);
+  std::istringstream in(text);
+  Problem q;
+  ASSERT_EQ(read_problem(in, q), LoadResult::Ok);
+  EXPECT_EQ(q.runttl, p.runttl);
+  // The lognormal statistics stay as typed, the angle in degrees.
+  EXPECT_EQ(q.mean(7), 5.0f);
+  EXPECT_EQ(q.sdev(7), 1.0f);
+  EXPECT_EQ(q.angle, 180.0f);
+  EXPECT_EQ(problem_text(q), text);
+}
+
+// What the file must hold whatever screens were visited.
+TEST(PrednFiles, SavesTheRulesOfTheFileWhateverWasVisited) {
+  Problem p;  // a new problem left on its first screen
+  p.xmax = 1000;
+  p.iaqtyp = 1;
+  p.nuncp = 3;
+  p.itype(5) = kEmpirical;  // a table left before its last pair
+  p.npairs(5) = 3;
+  p.cprob(1, 5) = 0.2f;
+  p.cprob(2, 5) = 0.5f;
+  const std::string text = problem_text(p);
+  EXPECT_NE(text.find("\n       0.0    1000.0       0.0       0.0      10.0    0    7    0    1\n"),
+            std::string::npos);
+  EXPECT_NE(
+      text.find("\n       0.0       0.0      1.00      0.00      0.00\n    2      0.00    0\n"),
+      std::string::npos);
+  EXPECT_NE(
+      text.find("\n         5         6\n         3\n       0.0      0.00\n       0.0      0.50\n"
+                "       0.0      1.00\n"),
+      std::string::npos);
+  EXPECT_NE(text.find("\n         7         0       0.0"), std::string::npos);
+  // Confined: five parameter records whatever the slots 6 and 7 hold.
+  p.iaqtyp = 0;
+  const std::string confined = problem_text(p);
+  EXPECT_EQ(confined.find("         6         0"), std::string::npos);
+  EXPECT_NE(confined.find("    0    5    0    0\n"), std::string::npos);
+}
+
+// Values that the fixed decimals of their fields would lose are written so that they survive.
+TEST(PrednFiles, SmallValuesSurviveTheirFields) {
+  Problem p = demo();
+  p.itype(2) = kConstant;
+  p.mean(2) = 0.03f;    // F10.1
+  p.mean(6) = 2.0e-7f;  // F10.6
+  std::istringstream in(problem_text(p));
+  drelan::Problem d;
+  ASSERT_EQ(drelan::tbrinp(in, d).kind, drelan::ReadOutcome::Ok);
+  EXPECT_FLOAT_EQ(d.mean(2), 0.03f);
+  EXPECT_FLOAT_EQ(d.mean(6), 2.0e-7f);
+}
+
+TEST(PrednFiles, NoPercentilesWriteAnEmptyLineThatBothReadersTake) {
+  Problem p = demo();
+  p.npctl = 0;
+  const std::string text = problem_text(p);
+  EXPECT_NE(text.find("\n    0\n\n         1         1"), std::string::npos);
+  std::istringstream in(text);
+  Problem q;
+  EXPECT_EQ(read_problem(in, q), LoadResult::Ok);
+  std::istringstream again(text);
+  drelan::Problem d;
+  EXPECT_EQ(drelan::tbrinp(again, d).kind, drelan::ReadOutcome::Ok);
+}
+
+// Files not written by PREDN: counts beyond the tables are refused and never kept; a file cut
+// short keeps what was read.
+TEST(PrednFiles, RefusesCountsBeyondTheTables) {
+  const std::string good = kDemo;
+  const auto edited = [&](const std::string& from, const std::string& to) {
+    std::string s = good;
+    s.replace(s.find(from), from.size(), to);
+    return s;
+  };
+  const struct {
+    std::string text;
+    LoadResult result;
+  } cases[] = {
+      {edited("    0    7  250    1", "    0    8  250    1"), LoadResult::Error},
+      {edited("    0    7  250    1", "    0    7  250    2"), LoadResult::Error},
+      {edited("    3\n      0.50", "    6\n      0.50"), LoadResult::Error},
+      {edited("         6\n         3\n", "         6\n        51\n"), LoadResult::Error},
+      {edited("         5         6\n", "         9         6\n"), LoadResult::Error},
+      {good.substr(0, good.find("         6         0")), LoadResult::End},
+      {edited("    1000.0       0.0", "    1000.0       X.0"), LoadResult::Error},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(c.text);
+    Problem p;
+    EXPECT_EQ(read_problem(in, p), c.result) << c.text;
+    EXPECT_LE(p.nuncp, kMaxParams);
+    EXPECT_LE(p.npctl, kMaxPercentiles);
+    for (int id = 1; id <= kMaxParams; ++id) EXPECT_LE(p.npairs(id), kMaxPairs);
+  }
+  // Cut short inside the parameters: those read so far stay.
+  std::istringstream in(cases[5].text);
+  Problem p;
+  read_problem(in, p);
+  EXPECT_EQ(p.itype(5), kEmpirical);
+  EXPECT_EQ(p.npairs(5), 3);
+  EXPECT_FLOAT_EQ(p.pval(3, 5), 30.0f);
+}
+
+}  // namespace
+}  // namespace predn

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 
+#include "engines/common/plot_records.h"
 #include "engines/drelan/echo.h"
 #include "engines/drelan/generator.h"
 #include "engines/drelan/polar.h"
@@ -12,7 +13,6 @@
 #include "engines/drelan/sampling.h"
 #include "engines/drelan/zone.h"
 #include "engines/tubra/capture.h"
-#include "engines/tubra/plot_records.h"
 #include "records/records.h"
 
 namespace drelan {
@@ -146,17 +146,17 @@ int main_program(kit::Kit& kit) {
         }
         break;
       case ReadOutcome::Error:
-        tubra::error_screen(kit, "TBRINP");
+        engine::error_screen(kit, "TBRINP");
         break;
       case ReadOutcome::End:
-        tubra::filend_screen(kit, "TBRINP");
+        engine::filend_screen(kit, "TBRINP");
         break;
       case ReadOutcome::Refused:
-        tubra::error_screen(kit, "TBRINP", outcome.reason);
+        engine::error_screen(kit, "TBRINP", outcome.reason);
         break;
     }
   } else {
-    tubra::missing_file_screen(kit, kProblemFile);
+    engine::missing_file_screen(kit, kProblemFile);
   }
   run->plot.close();
   run->report.close();

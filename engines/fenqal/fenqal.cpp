@@ -2,10 +2,10 @@
 #include <cmath>
 #include <fstream>
 
+#include "engines/common/screens.h"
 #include "engines/fenqal/problem_reader.h"
 #include "engines/fenqal/run.h"
 #include "engines/fenqal/screens.h"
-#include "engines/tubra/engine_screens.h"
 #include "screen/kit.h"
 
 namespace fenqal {
@@ -47,7 +47,7 @@ int fenqal_entry(kit::Kit& kit) {
   long size = 0;
   if (exists) size = std::lround(kit.filsiz(kProblemFile));
   if (!exists || size == 0) {
-    tubra::missing_file_screen(kit, kProblemFile);
+    engine::missing_file_screen(kit, kProblemFile);
   } else {
     running_notice(kit);
     fenqa8(kit);

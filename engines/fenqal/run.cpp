@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engines/common/plot_records.h"
 #include "engines/fenqal/heads.h"
 #include "engines/fenqal/report.h"
 #include "engines/fenqal/tracer.h"
-#include "engines/tubra/plot_records.h"
 #include "records/records.h"
 #include "screen/kit.h"
 

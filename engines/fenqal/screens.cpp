@@ -1,32 +1,28 @@
 #include "engines/fenqal/screens.h"
 
-#include "engines/tubra/engine_screens.h"
+#include "engines/common/screens.h"
 #include "screen/kit.h"
 
 namespace fenqal {
 
 void read_failure_screen(kit::Kit& kit, rec::ReadStatus status) {
   if (status == rec::ReadStatus::End) {
-    tubra::error_block_screen(kit,
-                              {{5, 10, "UNEXPECTED END OF FILE ENCOUNTERED FENQAL !!"},
-                               {6, 10, "Closely check all model options and input parameters."}},
-                              8);
+    engine::error_block_screen(
+        kit, {.lines = {{5, 10, "UNEXPECTED END OF FILE ENCOUNTERED FENQAL !!"},
+                        {6, 10, "Closely check all model options and input parameters."}},
+              .prompt_row = 8});
   } else {
-    tubra::error_block_screen(
+    engine::error_block_screen(
         kit,
-        {{5, 10, "ERROR DURING READ IN FENQAL !!"},
-         {6, 10, "Closely check all model options and input parameters.If you"},
-         {7, 10, "loaded a previous problem, was an appropriate input file specified?"}},
-        9);
+        {.lines = {{5, 10, "ERROR DURING READ IN FENQAL !!"},
+                   {6, 10, "Closely check all model options and input parameters.If you"},
+                   {7, 10, "loaded a previous problem, was an appropriate input file specified?"}},
+         .prompt_row = 9});
   }
 }
 
 void running_notice(kit::Kit& kit) {
-  kit.cursor();
-  kit.clr();
-  kit.setattr(kit::attr::running);
-  kit.locate(7, 29);
-  kit.prints("*** FENQAL RUNNING ***");
+  engine::running_notice(kit, "FENQAL");
   kit.setattr(kit::attr::plain);
 }
 

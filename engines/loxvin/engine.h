@@ -20,7 +20,6 @@ void echo(Run& r);
 void show_read_error(kit::Kit& kit, rec::ReadStatus status);
 void show_missing_heads(kit::Kit& kit);
 void show_head_read_error(kit::Kit& kit, rec::ReadStatus status);
-void show_running(kit::Kit& kit, int col);
 [[noreturn]] void stop_unlocated_point(Run& r);
 // The point-limit warning; returns when the user continues, ends the run on Esc.
 void iwarn(Run& r, int j, int kind, int iw);

@@ -8,7 +8,7 @@
 
 #include "engines/drelan/bessel.h"
 #include "engines/loxvin/engine.h"
-#include "engines/tubra/plot_records.h"
+#include "engines/common/plot_records.h"
 
 namespace loxvin {
 namespace {

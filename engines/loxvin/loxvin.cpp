@@ -5,8 +5,8 @@
 #include <fstream>
 #include <memory>
 
+#include "engines/common/screens.h"
 #include "engines/loxvin/engine.h"
-#include "engines/tubra/engine_screens.h"
 
 namespace loxvin {
 namespace {
@@ -72,7 +72,7 @@ int loxvin_entry(kit::Kit& kit) {
   const bool have_problem = usable_file(kit, "LOXVIN.SAV");
   r.out.open("LOXVIN.OUT", std::ios::out | std::ios::trunc);
   if (!have_problem) {
-    tubra::missing_file_screen(kit, "LOXVIN.SAV");
+    engine::missing_file_screen(kit, "LOXVIN.SAV");
     r.out.close();
     kit.spinexit();
     kit.stop();
@@ -109,7 +109,7 @@ int loxvin_entry(kit::Kit& kit) {
   r.plt.open("ZORP.PLT", std::ios::out | std::ios::trunc);
   if (r.p.ihcalc == 1) r.surf.open("SURF.DAT", std::ios::out | std::ios::trunc);
   kit.cursor();
-  show_running(kit, 28);
+  engine::running_notice(kit, "LOXVIN", 28);
   run_driver(r);
   if (r.p.ihcalc == 1) headc(r);
   r.plt.close();

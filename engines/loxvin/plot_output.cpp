@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engines/loxvin/engine.h"
-#include "engines/tubra/plot_records.h"
+#include "engines/common/plot_records.h"
 
 namespace loxvin {
 

@@ -1,7 +1,8 @@
-// The engine's full screens: the missing head file, read errors, the running notice, the
-// point-limit warning, the step check's message and the end of a run whose point cannot be placed.
+// The engine's full screens: the missing head file, read errors, the point-limit warning, the
+// step check's message and the end of a run whose point cannot be placed.
+#include "engines/common/screens.h"
+
 #include "engines/loxvin/engine.h"
-#include "engines/tubra/engine_screens.h"
 
 namespace loxvin {
 
@@ -31,13 +32,13 @@ const char* const kWarnings[6] = {
 }  // namespace
 
 void show_read_error(kit::Kit& kit, rec::ReadStatus status) {
-  tubra::error_block_screen(kit,
-                            {{5, 10,
-                              status == rec::ReadStatus::End
-                                  ? "UNEXPECTED END OF FILE ENCOUNTERED IN SUBROUTINE LXVINP !!"
-                                  : "ERROR DURING READ IN SUBROUTINE LXVINP !!"},
-                             {6, 10, "Closely check all model options and input parameters."}},
-                            8);
+  engine::error_block_screen(
+      kit, {.lines = {{5, 10,
+                       status == rec::ReadStatus::End
+                           ? "UNEXPECTED END OF FILE ENCOUNTERED IN SUBROUTINE LXVINP !!"
+                           : "ERROR DURING READ IN SUBROUTINE LXVINP !!"},
+                      {6, 10, "Closely check all model options and input parameters."}},
+            .prompt_row = 8});
 }
 
 void show_missing_heads(kit::Kit& kit) {
@@ -56,24 +57,17 @@ void show_missing_heads(kit::Kit& kit) {
 }
 
 void show_head_read_error(kit::Kit& kit, rec::ReadStatus status) {
-  tubra::error_block_screen(
-      kit,
-      {{5, 10,
-        status == rec::ReadStatus::End
-            ? "UNEXPECTED END OF FILE ENCOUNTERED WHEN READING HEAD VALUES !!"
-            : "ERROR READING HYDRAULIC HEAD VALUES !!"},
-       {7, 10, "Check that the specified head file corresponds to the grid:"},
-       {8, 10, "input parameters (e.g. # of grid-line columns and number of"},
-       {9, 10, "grid-line rows) and that the heads are in the correct format."},
-       {10, 10, "See Section 8.3.3 of the documentation."}},
-      12, true);
-}
-
-void show_running(kit::Kit& kit, int col) {
-  kit.clr();
-  kit.setattr(kit::attr::running);
-  kit.locate(7, col);
-  kit.prints("*** LOXVIN RUNNING ***");
+  engine::error_block_screen(
+      kit, {.lines = {{5, 10,
+                       status == rec::ReadStatus::End
+                           ? "UNEXPECTED END OF FILE ENCOUNTERED WHEN READING HEAD VALUES !!"
+                           : "ERROR READING HYDRAULIC HEAD VALUES !!"},
+                      {7, 10, "Check that the specified head file corresponds to the grid:"},
+                      {8, 10, "input parameters (e.g. # of grid-line columns and number of"},
+                      {9, 10, "grid-line rows) and that the heads are in the correct format."},
+                      {10, 10, "See Section 8.3.3 of the documentation."}},
+            .prompt_row = 12,
+            .beep = true});
 }
 
 // A point that no element holds ends the run. The block in the report says where; the screen
@@ -91,41 +85,25 @@ void stop_unlocated_point(Run& r) {
   r.plt.close();
   if (r.surf.is_open()) r.surf.close();
   kit::Kit& kit = r.kit;
-  tubra::error_block_screen(
-      kit,
-      {{5, 10, "LOXVIN RUN TERMINATED: A PATHLINE POINT LIES IN NO GRID ELEMENT !!"},
-       {7, 10, "The plot file is incomplete. The end of LOXVIN.OUT gives the"},
-       {8, 10, "element and the coordinates of the point."}},
-      10, true);
+  engine::error_block_screen(
+      kit, {.lines = {{5, 10, "LOXVIN RUN TERMINATED: A PATHLINE POINT LIES IN NO GRID ELEMENT !!"},
+                      {7, 10, "The plot file is incomplete. The end of LOXVIN.OUT gives the"},
+                      {8, 10, "element and the coordinates of the point."}},
+            .prompt_row = 10,
+            .beep = true});
   kit.spinexit();
   kit.stop("LOXVIN COULD NOT LOCATE A PATHLINE POINT IN THE GRID");
 }
 
 void iwarn(Run& r, int j, int kind, int iw) {
-  kit::Kit& kit = r.kit;
   const bool semi = r.p.ihdata == 0;
-  kit.setattr(kit::attr::error);
-  kit.clr();
-  kit.beep();
-  kit.locate(6, 6);
-  kit.prints("** WARNING **");
-  kit.locate(7, 6);
   const int form = (kind == 1 || kind == 2 ? kind : 3) * 2 - (semi ? 2 : 1);
-  std::string text = form < 4 ? rec::fmt(kWarnings[form], r.maxpts, j)
-                              : rec::fmt(kWarnings[form], r.maxpts, j, iw);
-  kit.console(text);
-  kit.locate(12, 6);
-  kit.prints("<Esc=abort LOXVIN run, any other key to continue execution>");
-  kit.setattr(kit::attr::plain);
-  int ch = 0, klass = 0;
-  kit.getch(ch, klass);
-  if (klass == kit::kClassEsc) {
-    kit.spinexit();
+  const std::string text = form < 4 ? rec::fmt(kWarnings[form], r.maxpts, j)
+                                    : rec::fmt(kWarnings[form], r.maxpts, j, iw);
+  engine::point_limit_warning(r.kit, "LOXVIN", text, [&r] {
     r.out.close();
     r.plt.close();
-    kit.stop();
-  }
-  show_running(kit, 29);
+  });
 }
 
 void iteration_message(Run& r) {

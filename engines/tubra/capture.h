@@ -18,7 +18,7 @@
 #include <ostream>
 #include <string>
 
-#include "engines/tubra/engine_screens.h"
+#include "engines/common/screens.h"
 #include "records/table.h"
 #include "screen/kit.h"
 
@@ -172,15 +172,8 @@ void cinter(const Well& w, Zone& z, int narc);
 // The capture zone of one well; `well_number` is used in messages.
 void siaqxa(Tracer& t, Well& w, Zone& z, int well_number);
 
-// --- Screens shared by the engines ---------------------------------------------------------
+// --- Screens shared with DRELAN ------------------------------------------------------------
 
-// Read error in `routine`; waits for a key, restores attribute 7 and the cursor. A non-empty
-// `detail` (what in the file cannot be used) stands on the free row below the text.
-void error_screen(kit::Kit& kit, const std::string& routine, const std::string& detail = "");
-// Early end of file in `routine`; waits for a key, restores attribute 7 and the cursor.
-void filend_screen(kit::Kit& kit, const std::string& routine);
-// "*** <PROGRAM> RUNNING ***", blinking, cursor hidden.
-void running_notice(kit::Kit& kit, const std::string& program);
 // A steady-state or hybrid zone asked for without ambient flow; waits for a key.
 void zero_gradient_screen(kit::Kit& kit);
 

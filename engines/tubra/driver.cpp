@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engines/tubra/plot_records.h"
+#include "engines/common/plot_records.h"
 #include "engines/tubra/run.h"
 #include "records/records.h"
 

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engines/tubra/plot_records.h"
+#include "engines/common/plot_records.h"
 #include "engines/tubra/run.h"
 #include "records/records.h"
 

@@ -1,6 +1,6 @@
 #include "engines/tubra/output.h"
 
-#include "engines/tubra/plot_records.h"
+#include "engines/common/plot_records.h"
 #include "records/records.h"
 
 namespace tubra {

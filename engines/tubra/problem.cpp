@@ -88,9 +88,9 @@ void tbrinp(kit::Kit& kit, std::istream& in, Problem& p, int& ierr) {
   if (r == ReadResult::Ok) return;
   ierr = 1;
   if (r == ReadResult::Error) {
-    error_screen(kit, "TBRINP");
+    engine::error_screen(kit, "TBRINP");
   } else {
-    filend_screen(kit, "TBRINP");
+    engine::filend_screen(kit, "TBRINP");
   }
 }
 

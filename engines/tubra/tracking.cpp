@@ -137,33 +137,17 @@ void iwarn(Tracer& t, int nline, int maxpts, int caller) {
   // Tracing driven without a screen (the computations on their own) goes on, as after a key
   // other than Esc.
   if (t.kit == nullptr) return;
-  kit::Kit& kit = *t.kit;
-  kit.setattr(kit::attr::error);
-  kit.clr();
-  kit.beep();
-  kit.locate(6, 6);
-  kit.prints("** WARNING **");
-  kit.locate(7, 6);
   const char* where = caller == 1 ? "IN AKTRAK." : "IN BKTRAK.";
-  kit.console(rec::fmt(std::string("(6X,'MAXIMUM NUMBER OF ALLOWABLE POINTS (',I4,') EXCEEDED FOR "
-                                   "PATHLINE NO.',I3,/,6X,'") +
-                           where +
-                           "  THE CORRESPONDING CAPTURE ZONE WILL BE TRUNCATED "
-                           "PREMATURELY.',/,6X,'INCREASE SPATIAL STEP SIZE TO AVOID THIS "
-                           "PROBLEM.')",
-                       maxpts, nline));
-  kit.locate(12, 6);
-  kit.prints("<Esc=abort " + t.program + " run, any other key to continue execution>");
-  kit.setattr(kit::attr::plain);
-  int ch = 0, klass = 0;
-  kit.getch(ch, klass);
-  if (klass == kit::kClassEsc) {
-    kit.spinexit();
-    if (t.on_abort) t.on_abort();
-    kit.stop();
-  }
-  kit.clr();
-  running_notice(kit, t.program);
+  engine::point_limit_warning(
+      *t.kit, t.program,
+      rec::fmt(std::string("(6X,'MAXIMUM NUMBER OF ALLOWABLE POINTS (',I4,') EXCEEDED FOR "
+                           "PATHLINE NO.',I3,/,6X,'") +
+                   where +
+                   "  THE CORRESPONDING CAPTURE ZONE WILL BE TRUNCATED "
+                   "PREMATURELY.',/,6X,'INCREASE SPATIAL STEP SIZE TO AVOID THIS "
+                   "PROBLEM.')",
+               maxpts, nline),
+      t.on_abort);
 }
 
 }  // namespace tubra

@@ -33,7 +33,7 @@ int main_program(kit::Kit& kit) {
   open_output(kit, run.plot, "ZORP.PLT");
 
   if (!exists || size <= 0) {
-    missing_file_screen(kit, kProblemFile);
+    engine::missing_file_screen(kit, kProblemFile);
     kit.spinexit();
     kit.stop();
   }
@@ -49,7 +49,7 @@ int main_program(kit::Kit& kit) {
   if (heads) open_output(kit, run.surf, "SURF.DAT");
 
   echo(run.problem, run.report);
-  running_notice(kit, "TUBRA");
+  engine::running_notice(kit, "TUBRA");
   run_wells(run);
   if (heads) {
     headc(run);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engines/common/plot_records.h"
 #include "engines/tubra/capture.h"
 #include "engines/tubra/output.h"
-#include "engines/tubra/plot_records.h"
 #include "records/records.h"
 
 namespace tubra {

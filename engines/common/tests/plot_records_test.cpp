@@ -1,4 +1,4 @@
-#include "engines/tubra/plot_records.h"
+#include "engines/common/plot_records.h"
 
 #include <gtest/gtest.h>
 

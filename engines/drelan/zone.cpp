@@ -78,7 +78,8 @@ void Tracing::siaqxa() {
   zone.nout = 0;
   if (well.u > 0) xscale = well.qw / (2.0f * tubra::kPi * well.u);
   if (well.npath <= 1) well.npath = 20;
-  if (well.npath >= 1) tubra::bktrak(tracer, well, zone, xscale, tubra::kMaxPts, 0);
+  if (well.npath >= 1)
+    tubra::bktrak(tracer, well, zone, xscale, tubra::kMaxPts, tubra::Backtrack::Pathlines);
 }
 
 }  // namespace drelan

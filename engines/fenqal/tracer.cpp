@@ -79,134 +79,152 @@ void Tracer::store(float x, float y) {
   ysl(npts) = y;
 }
 
-FlowResult Tracer::flow(float r0, float a, int j) {
-  const float dlmax = p_.dlmax;
-  const int ntime = p_.ntime;
-  // The next front time; past the last one no time is waited for.
-  auto front_time = [&](int i) {
-    return i <= ntime ? p_.times(i) : std::numeric_limits<float>::infinity();
-  };
+// The streamline being traced: its last step went from (x0, y0) to (xc, yc) along the velocity u
+// in dt, and ends at time t; v is the velocity evaluated last, ds the next step length, tf the
+// next front time after the itf fronts crossed.
+struct Tracer::Walk {
+  float x0 = 0, y0 = 0, xc = 0, yc = 0;
+  float t = 0, dt = 0, ds = 0, tf = 0;
+  Velocity v, u;
+  int itf = 0;
+  bool moving = false;  // the start has a velocity that carries the streamline on
+};
 
+float Tracer::front_time(int i) const {
+  // Past the last front no time is waited for.
+  return i <= p_.ntime ? p_.times(i) : std::numeric_limits<float>::infinity();
+}
+
+Tracer::Walk Tracer::first_step(float r0, float a) {
   const float c = std::cos(a), s = std::sin(a);
-  float x0 = xsl(1) + r0 * c, y0 = ysl(1) + r0 * s;
-  xsl(2) = x0;
-  ysl(2) = y0;
+  Walk w;
+  w.x0 = xsl(1) + r0 * c;
+  w.y0 = ysl(1) + r0 * s;
+  xsl(2) = w.x0;
+  ysl(2) = w.y0;
   npts = 2;
-  FlowResult res;
-
   // A streamline from a well begins one step outside its radius, one from a start point at the
   // point itself.
-  float ds = r0 < 1.0E-8f ? 0.0f : dlmax;
-  float xc = x0 + ds * c, yc = y0 + ds * s;
-  float t = 0;
-  int itf = 0;
+  w.ds = r0 < 1.0E-8f ? 0.0f : p_.dlmax;
+  w.xc = w.x0 + w.ds * c;
+  w.yc = w.y0 + w.ds * s;
+  w.v = vxvy(w.xc, w.yc);
+  const float speed = norm(w.v.x, w.v.y);
+  w.moving = moving(speed);
+  if (w.moving) {
+    w.u = w.v;
+    w.tf = front_time(1);
+    w.dt = w.ds / speed;
+    w.ds = p_.dlmax;
+  }
+  return w;
+}
 
-  Velocity v = vxvy(xc, yc);
-  float speed = norm(v.x, v.y);
-  if (moving(speed)) {
-    Velocity u = v;
-    float tf = front_time(1);
-    float dt = ds / speed;
-    ds = dlmax;
-    for (;;) {
-      if (kit_ && (++steps_ & 1023) == 0) kit_->poll_break();
-      store(xc, yc);
-      const float tp = t;
-      t = t + dt;
-      ds = std::min(dlmax, 2.0f * ds);
+void Tracer::cross_fronts(Walk& w, float tp, int j) {
+  // Front crossings on the step just taken, from its start (x0, y0) along u.
+  while (w.t >= w.tf && w.itf < p_.ntime) {
+    ++w.itf;
+    xfr(j, w.itf) = w.x0 + (w.tf - tp) * w.u.x;
+    yfr(j, w.itf) = w.y0 + (w.tf - tp) * w.u.y;
+    w.tf = front_time(w.itf + 1);
+  }
+}
 
-      // Front crossings on the step just taken, from its start (x0, y0) along u.
-      while (t >= tf && itf < ntime) {
-        ++itf;
-        xfr(j, itf) = x0 + (tf - tp) * u.x;
-        yfr(j, itf) = y0 + (tf - tp) * u.y;
-        tf = front_time(itf + 1);
+bool Tracer::arrive(Walk& w, FlowResult& res) {
+  const Arrival hit = testar(w.xc, w.yc);
+  if (hit.ireach == 0) return false;
+  res.ireach = hit.ireach;
+  if (hit.d >= 1.0E-8f) {
+    // The streamline ends on the well's radius, with the time to get there.
+    const float ex = (w.xc - hit.xr) / hit.d, ey = (w.yc - hit.yr) / hit.d;
+    const Velocity va = vxvy(w.xc, w.yc);
+    const float sa = norm(va.x, va.y);
+    w.xc = hit.xr + hit.rr * ex;
+    w.yc = hit.yr + hit.rr * ey;
+    if (sa != 0.0f && std::isfinite(sa)) w.t = w.t + (hit.d - hit.rr) / sa;
+  }
+  npts = std::min(npts + 2, kMaxPts);
+  xsl(npts - 1) = w.xc;
+  ysl(npts - 1) = w.yc;
+  xsl(npts) = hit.xr;
+  ysl(npts) = hit.yr;
+  return true;
+}
+
+bool Tracer::next_step(Walk& w) const {
+  // The next step starts from the velocity evaluated last, not from a new evaluation at the
+  // accepted point.
+  const Velocity v1 = w.v;
+  w.x0 = w.xc;
+  w.y0 = w.yc;
+  const float s1 = norm(v1.x, v1.y);
+  if (!moving(s1)) return false;
+  const float e1x = v1.x / s1, e1y = v1.y / s1;
+  for (;;) {
+    // Predictor along v1.
+    w.dt = w.ds / s1;
+    w.xc = w.x0 + w.dt * v1.x;
+    w.yc = w.y0 + w.dt * v1.y;
+    if (w.xc == w.x0 && w.yc == w.y0) return false;  // the step no longer moves the point
+    w.v = vxvy(w.xc, w.yc);
+    const float sv = norm(w.v.x, w.v.y);
+    if (sv >= kRest) {
+      const float tx = w.v.x / sv - e1x, ty = w.v.y / sv - e1y;
+      if (tx * tx + ty * ty > 1.0f) {  // a turn of more than 60 degrees
+        w.ds = w.ds / 2.0f;
+        continue;
       }
-
-      if (Arrival hit = testar(xc, yc); hit.ireach != 0) {
-        res.ireach = hit.ireach;
-        if (hit.d >= 1.0E-8f) {
-          const float ex = (xc - hit.xr) / hit.d, ey = (yc - hit.yr) / hit.d;
-          const Velocity va = vxvy(xc, yc);
-          const float sa = norm(va.x, va.y);
-          xc = hit.xr + hit.rr * ex;
-          yc = hit.yr + hit.rr * ey;
-          if (sa != 0.0f && std::isfinite(sa)) t = t + (hit.d - hit.rr) / sa;
-        }
-        npts = std::min(npts + 2, kMaxPts);
-        xsl(npts - 1) = xc;
-        ysl(npts - 1) = yc;
-        xsl(npts) = hit.xr;
-        ysl(npts) = hit.yr;
+    }
+    switch (correct(w, v1)) {
+      case Correction::Accepted:
+        return true;
+      case Correction::Ended:
+        return false;
+      case Correction::Halved:
         break;
-      }
-      if (t >= p_.tlimit) break;
-
-      // The next step starts from the velocity evaluated last, not from a new evaluation at the
-      // accepted point.
-      const Velocity v1 = v;
-      x0 = xc;
-      y0 = yc;
-      const float s1 = norm(v1.x, v1.y);
-      if (!moving(s1)) break;
-      const float e1x = v1.x / s1, e1y = v1.y / s1;
-
-      bool accepted = false;
-      bool ended = false;
-      while (!accepted && !ended) {
-        // Predictor along v1.
-        dt = ds / s1;
-        xc = x0 + dt * v1.x;
-        yc = y0 + dt * v1.y;
-        Velocity wprev = v1;
-        if (xc == x0 && yc == y0) {
-          ended = true;  // the step no longer moves the point
-          break;
-        }
-        int nh = 0;
-        v = vxvy(xc, yc);
-        const float sv = norm(v.x, v.y);
-        if (sv >= kRest) {
-          const float tx = v.x / sv - e1x, ty = v.y / sv - e1y;
-          if (tx * tx + ty * ty > 1.0f) {  // a turn of more than 60 degrees
-            ds = ds / 2.0f;
-            continue;
-          }
-        }
-        // Corrector along the mean of the two velocities, up to five evaluations.
-        for (;;) {
-          u = {(v.x + v1.x) / 2.0f, (v.y + v1.y) / 2.0f};
-          const float su = norm(u.x, u.y);
-          if (!moving(su)) {
-            ended = true;
-            break;
-          }
-          dt = ds / su;
-          xc = x0 + dt * u.x;
-          yc = y0 + dt * u.y;
-          const float err = norm(wprev.x - u.x, wprev.y - u.y) / su;
-          wprev = u;
-          if (err <= 0.01f) {
-            accepted = true;
-            break;
-          }
-          v = vxvy(xc, yc);
-          if (++nh >= 5) {
-            ds = ds / 2.0f;
-            break;
-          }
-        }
-      }
-      if (ended) break;
     }
   }
+}
 
-  // A streamline that ended early stands still on every later front.
-  for (int i = itf + 1; i <= ntime; ++i) {
-    xfr(j, i) = xc;
-    yfr(j, i) = yc;
+Tracer::Correction Tracer::correct(Walk& w, const Velocity& v1) const {
+  // Corrector along the mean of the two velocities, up to five evaluations.
+  Velocity wprev = v1;
+  for (int nh = 0;;) {
+    w.u = {(w.v.x + v1.x) / 2.0f, (w.v.y + v1.y) / 2.0f};
+    const float su = norm(w.u.x, w.u.y);
+    if (!moving(su)) return Correction::Ended;
+    w.dt = w.ds / su;
+    w.xc = w.x0 + w.dt * w.u.x;
+    w.yc = w.y0 + w.dt * w.u.y;
+    const float err = norm(wprev.x - w.u.x, wprev.y - w.u.y) / su;
+    wprev = w.u;
+    if (err <= 0.01f) return Correction::Accepted;
+    w.v = vxvy(w.xc, w.yc);
+    if (++nh >= 5) {
+      w.ds = w.ds / 2.0f;
+      return Correction::Halved;
+    }
   }
-  res.t = t;
+}
+
+FlowResult Tracer::flow(float r0, float a, int j) {
+  Walk w = first_step(r0, a);
+  FlowResult res;
+  while (w.moving) {
+    if (kit_ && (++steps_ & 1023) == 0) kit_->poll_break();
+    store(w.xc, w.yc);
+    const float tp = w.t;
+    w.t = w.t + w.dt;
+    w.ds = std::min(p_.dlmax, 2.0f * w.ds);
+    cross_fronts(w, tp, j);
+    if (arrive(w, res) || w.t >= p_.tlimit || !next_step(w)) break;
+  }
+  // A streamline that ended early stands still on every later front.
+  for (int i = w.itf + 1; i <= p_.ntime; ++i) {
+    xfr(j, i) = w.xc;
+    yfr(j, i) = w.yc;
+  }
+  res.t = w.t;
   return res;
 }
 

@@ -48,7 +48,20 @@ class Tracer {
   rec::Table2<float, kMaxFront, kMaxTimes> xfr, yfr;
 
  private:
+  struct Walk;
+  enum class Correction { Accepted, Halved, Ended };
   void store(float x, float y);
+  float front_time(int i) const;
+  // The start of streamline j at angle a, r0 from the centre in point 1, and its first step.
+  Walk first_step(float r0, float a);
+  // Fronts crossed by the step just taken, which began at time tp.
+  void cross_fronts(Walk& w, float tp, int j);
+  // True when the step reached a well of the other group: the streamline ends on its radius.
+  bool arrive(Walk& w, FlowResult& res);
+  // The next step, predicted along the last velocity and corrected along the mean; false when
+  // the streamline has come to rest.
+  bool next_step(Walk& w) const;
+  Correction correct(Walk& w, const Velocity& v1) const;
 
   const Problem& p_;
   kit::Kit* kit_;

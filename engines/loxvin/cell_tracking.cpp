@@ -100,16 +100,123 @@ void dtcomp(Run& r, int iel, float x, float y, float& dtx, float& dty, float& dt
   if (dtx > dty) dte = dty;
 }
 
+namespace {
+
+// The in-cell solution from the start of a cell step, with the cell scalars of its exit-time
+// computation (later computations for other elements overwrite the run's copies).
+struct CellPath {
+  const CellVelocity& c;
+  float x, y;  // start
+  float xl, yb, xr, yt, ax, ay, vxp, vyp, vx1e, vy1e;
+  float x_at(float t) const { return advance(c.linx, ax, vxp, vx1e, xl, x, t); }
+  float y_at(float t) const { return advance(c.liny, ay, vyp, vy1e, yb, y, t); }
+};
+
+// Relative distances of a point from the element's four faces.
+struct FaceDistances {
+  float dl, dr, db, dt;
+};
+
+// The element in which a particle on face `face` (0 none, 1 left, 2 right, 3 bottom, 4 top)
+// goes on: the neighbour across it, unless that one is missing, inactive, or does not hold the
+// point within 1 % of its size.
+int across_face(const Run& r, int iel, int face, float xe, float ye, int nry) {
+  const Grid& g = *r.g;
+  const int next[5] = {iel, iel - nry, iel + nry, iel - 1, iel + 1};
+  const int ieln = next[face];
+  if (ieln < 1 || ieln > r.p.nelem || g.iezone(ieln) == 0 ||
+      !inside_widened(g, ieln, xe, ye, 0.01f))
+    return iel;
+  return ieln;
+}
+
+// The element in which a particle at a corner goes on: of the elements round the corner node,
+// the one where it would stay longest (at least 1.0E-4 days), else iel.
+int round_corner(Run& r, int iel, const FaceDistances& d, float xe, float ye, int nry) {
+  const Grid& g = *r.g;
+  const int nelem = r.p.nelem;
+  int cand[4] = {0, 0, 0, iel};
+  int node = 0;
+  if (d.dl + d.db <= 0.01f) {
+    node = 1;
+    cand[0] = iel - nry - 1, cand[1] = iel - nry, cand[2] = iel - 1;
+  } else if (d.dr + d.db <= 0.01f) {
+    node = 2;
+    cand[0] = iel - 1, cand[1] = iel + nry - 1, cand[2] = iel + nry;
+  } else if (d.dt + d.dr <= 0.01f) {
+    node = 3;
+    cand[0] = iel + 1, cand[1] = iel + nry, cand[2] = iel + nry + 1;
+  } else if (d.dt + d.dl <= 0.01f) {
+    node = 4;
+    cand[0] = iel - nry, cand[1] = iel - nry + 1, cand[2] = iel + 1;
+  }
+  const int corner_node = node > 0 ? g.nodel(iel, node) : 0;
+  for (int k = 0; k < 3; ++k) {
+    if (cand[k] < 1 || cand[k] > nelem) {
+      cand[k] = 0;
+      continue;
+    }
+    bool shares = false;
+    for (int m = 1; m <= 4; ++m) shares = shares || g.nodel(cand[k], m) == corner_node;
+    if (!shares) cand[k] = 0;
+  }
+  int ieln = iel;
+  float best = 1.0e-4f;
+  for (int k = 0; k < 4; ++k) {
+    if (!(cand[k] >= 1 && cand[k] <= nelem && g.iezone(cand[k]) != 0)) continue;
+    float cx, cy, cdte, c1, c2;
+    dtcomp(r, cand[k], xe, ye, cx, cy, cdte, c1, c2);
+    if (cdte > best) {
+      ieln = cand[k];
+      best = cdte;
+    }
+  }
+  return ieln;
+}
+
+// The exit point of a step of dte from the start, and the element the particle goes on in.
+int exit_element(Run& r, const CellPath& s, int iel, float dte, bool corner, float& xe, float& ye,
+                 int nry) {
+  const Grid& g = *r.g;
+  Tracking& t = r.t;
+  xe = s.x_at(dte);
+  ye = s.y_at(dte);
+  t.dxel = s.xr - s.xl;
+  t.dyel = s.yt - s.yb;
+  const FaceDistances d{std::fabs(s.xl - xe) / t.dxel, std::fabs(s.xr - xe) / t.dxel,
+                        std::fabs(s.yb - ye) / t.dyel, std::fabs(s.yt - ye) / t.dyel};
+  int face = 0;
+  if (d.dl <= 0.01f) face = 1;
+  if (d.dr <= 0.01f) face = 2;
+  if (d.db <= 0.01f) face = 3;
+  if (d.dt <= 0.01f) face = 4;
+  const float cell_min = std::min(t.dxel, t.dyel);
+  for (int k = 1; k <= 4 && !corner; ++k) {
+    const float nx = g.xnod(g.nodel(iel, k)), ny = g.ynod(g.nodel(iel, k));
+    if (std::sqrt((xe - nx) * (xe - nx) + (ye - ny) * (ye - ny)) / cell_min <= 0.01f) corner = true;
+  }
+  return corner ? round_corner(r, iel, d, xe, ye, nry) : across_face(r, iel, face, xe, ye, nry);
+}
+
+void intermediate_points(Run& r, const CellPath& s, int ni, float dte) {
+  const float dti = dte / static_cast<float>(ni + 1);
+  for (int k = 1; k <= ni; ++k) {
+    const float tk = static_cast<float>(k) * dti;
+    r.t.xint(k) = s.x_at(tk);
+    r.t.yint(k) = s.y_at(tk);
+  }
+}
+
+}  // namespace
+
 void ptram(Run& r, float x, float y, float& xe, float& ye, int iel, int ni, int& ieln, float tlim,
            float& telap, int& istop, int nry) {
   const Grid& g = *r.g;
   Tracking& t = r.t;
-  const int nelem = r.p.nelem;
   float dtx, dty, dte, vx1e, vy1e;
   dtcomp(r, iel, x, y, dtx, dty, dte, vx1e, vy1e);
-  const float xl = t.xl, yb = t.yb, xr = t.xr, yt = t.yt;
-  const float ax = t.ax, ay = t.ay, vxp = t.vxp, vyp = t.vyp;
-  const CellVelocity& c = g.cell(iel);
+  const CellPath path{g.cell(iel), x,    y,     t.xl,  t.yb, t.xr, t.yt,
+                      t.ax,        t.ay, t.vxp, t.vyp, vx1e, vy1e};
 
   const float t0 = telap;
   telap = t0 + dte;
@@ -118,85 +225,17 @@ void ptram(Run& r, float x, float y, float& xe, float& ye, int iel, int ni, int&
     telap = std::max(t0, tlim);
     istop = 1;
   }
-  bool corner = dte > 1.0e-5f && std::fabs(dtx - dty) <= 0.001f * (dtx + dty) / 2;
-  t.sink_jump = false;
-
-  if (c.ipatx == 4 && c.ipaty == 4) {
+  const bool corner = dte > 1.0e-5f && std::fabs(dtx - dty) <= 0.001f * (dtx + dty) / 2;
+  t.sink_jump = path.c.ipatx == 4 && path.c.ipaty == 4;
+  if (t.sink_jump) {
     // Inflow through all four faces: the particle ends at the cell's centre.
     xe = g.xcen(iel);
     ye = g.ycen(iel);
     ieln = iel;
     istop = 1;
-    t.sink_jump = true;
   } else {
-    xe = advance(c.linx, ax, vxp, vx1e, xl, x, dte);
-    ye = advance(c.liny, ay, vyp, vy1e, yb, y, dte);
-    t.dxel = xr - xl;
-    t.dyel = yt - yb;
-    const float dl = std::fabs(xl - xe) / t.dxel, dr = std::fabs(xr - xe) / t.dxel;
-    const float db = std::fabs(yb - ye) / t.dyel, dt = std::fabs(yt - ye) / t.dyel;
-    int face = 0;
-    if (dl <= 0.01f) face = 1;
-    if (dr <= 0.01f) face = 2;
-    if (db <= 0.01f) face = 3;
-    if (dt <= 0.01f) face = 4;
-    ieln = iel;
-    const float cell_min = std::min(t.dxel, t.dyel);
-    for (int k = 1; k <= 4 && !corner; ++k) {
-      const float nx = g.xnod(g.nodel(iel, k)), ny = g.ynod(g.nodel(iel, k));
-      if (std::sqrt((xe - nx) * (xe - nx) + (ye - ny) * (ye - ny)) / cell_min <= 0.01f)
-        corner = true;
-    }
-    auto usable = [&](int e) { return e >= 1 && e <= nelem && g.iezone(e) != 0; };
-    if (!corner) {
-      const int next[5] = {iel, iel - nry, iel + nry, iel - 1, iel + 1};
-      ieln = next[face];
-      if (!usable(ieln) || !inside_widened(g, ieln, xe, ye, 0.01f)) ieln = iel;
-    } else {
-      int cand[4] = {0, 0, 0, iel};
-      int node = 0;
-      if (dl + db <= 0.01f) {
-        node = 1;
-        cand[0] = iel - nry - 1, cand[1] = iel - nry, cand[2] = iel - 1;
-      } else if (dr + db <= 0.01f) {
-        node = 2;
-        cand[0] = iel - 1, cand[1] = iel + nry - 1, cand[2] = iel + nry;
-      } else if (dt + dr <= 0.01f) {
-        node = 3;
-        cand[0] = iel + 1, cand[1] = iel + nry, cand[2] = iel + nry + 1;
-      } else if (dt + dl <= 0.01f) {
-        node = 4;
-        cand[0] = iel - nry, cand[1] = iel - nry + 1, cand[2] = iel + 1;
-      }
-      const int corner_node = node > 0 ? g.nodel(iel, node) : 0;
-      for (int k = 0; k < 3; ++k) {
-        if (cand[k] < 1 || cand[k] > nelem) {
-          cand[k] = 0;
-          continue;
-        }
-        bool shares = false;
-        for (int m = 1; m <= 4; ++m) shares = shares || g.nodel(cand[k], m) == corner_node;
-        if (!shares) cand[k] = 0;
-      }
-      float best = 1.0e-4f;
-      for (int k = 0; k < 4; ++k) {
-        if (!usable(cand[k])) continue;
-        float cx, cy, cdte, c1, c2;
-        dtcomp(r, cand[k], xe, ye, cx, cy, cdte, c1, c2);
-        if (cdte > best) {
-          ieln = cand[k];
-          best = cdte;
-        }
-      }
-    }
-    if (ni > 0) {
-      const float dti = dte / static_cast<float>(ni + 1);
-      for (int k = 1; k <= ni; ++k) {
-        const float tk = static_cast<float>(k) * dti;
-        t.xint(k) = advance(c.linx, ax, vxp, vx1e, xl, x, tk);
-        t.yint(k) = advance(c.liny, ay, vyp, vy1e, yb, y, tk);
-      }
-    }
+    ieln = exit_element(r, path, iel, dte, corner, xe, ye, nry);
+    if (ni > 0) intermediate_points(r, path, ni, dte);
   }
   if (ieln == iel) {
     float a, b, d, v1, v2;

@@ -57,127 +57,181 @@ float hdstrp(const Run& r, float xw, float yw, float x, float y, float q, float 
   return static_cast<float>(h);
 }
 
-void headc(Run& r) {
-  const Problem& p = r.p;
+namespace {
+
+// The head-plot cell centres (1..npt - 1, rows from YMIN, columns from XMIN) and the reference
+// point (npt), with the sums of the wells' head terms: h1 the confined and leaky terms, hn the
+// unconfined drawdowns.
+struct HeadPoints {
+  int npt = 0;
+  float dx = 0, dy = 0;
+  std::vector<float> px, py, h1, hn;
+};
+
+HeadPoints head_points(const Problem& p) {
   const int nh = p.nhrows, nc = p.nhcols;
-  const int npt = nh * nc + 1;
-  const float dx = (p.xmax - p.xmin) / static_cast<float>(nc);
-  const float dy = (p.ymax - p.ymin) / static_cast<float>(nh);
-  std::vector<float> px(npt + 1), py(npt + 1), h1(npt + 1, 0.0f), hn(npt + 1, 0.0f);
+  HeadPoints g;
+  g.npt = nh * nc + 1;
+  g.dx = (p.xmax - p.xmin) / static_cast<float>(nc);
+  g.dy = (p.ymax - p.ymin) / static_cast<float>(nh);
+  g.px.resize(g.npt + 1);
+  g.py.resize(g.npt + 1);
+  g.h1.assign(g.npt + 1, 0.0f);
+  g.hn.assign(g.npt + 1, 0.0f);
   for (int row = 1; row <= nh; ++row)
     for (int col = 1; col <= nc; ++col) {
       const int i = (row - 1) * nc + col;
-      px[i] = p.xmin + (static_cast<float>(col) - 0.5f) * dx;
-      py[i] = p.ymin + (static_cast<float>(row) - 0.5f) * dy;
+      g.px[i] = p.xmin + (static_cast<float>(col) - 0.5f) * g.dx;
+      g.py[i] = p.ymin + (static_cast<float>(row) - 0.5f) * g.dy;
     }
-  px[npt] = p.xref;
-  py[npt] = p.yref;
+  g.px[g.npt] = p.xref;
+  g.py[g.npt] = p.yref;
+  return g;
+}
 
-  const float k = p.zkx(1), b = p.zthk(1), t = p.transm;
-  const float bl = p.iaqtyp == 1 ? std::sqrt(k * p.bprim * b / p.kprim) : 1.0f;
-  const float h0sq = p.hzero * p.hzero;
-  const bool stream = p.ibound < 0;
-  auto dist = [&](int i, float xw, float yw, float rw) {
-    return well_distance(std::sqrt((px[i] - xw) * (px[i] - xw) + (py[i] - yw) * (py[i] - yw)), rw);
-  };
-  auto k0 = [&](float rr) { return static_cast<float>(drelan::bk0(static_cast<double>(rr / bl))); };
+// The aquifer's constants of the head terms and the terms' pieces.
+struct HeadTerms {
+  explicit HeadTerms(const Run& run)
+      : r(run),
+        p(run.p),
+        k(p.zkx(1)),
+        b(p.zthk(1)),
+        t(p.transm),
+        bl(p.iaqtyp == 1 ? std::sqrt(k * p.bprim * b / p.kprim) : 1.0f),
+        h0sq(p.hzero * p.hzero),
+        stream(p.ibound < 0) {}
+  const Run& r;
+  const Problem& p;
+  const float k, b, t, bl, h0sq;
+  const bool stream;
+
+  float dist(const HeadPoints& g, int i, float xw, float yw, float rw) const {
+    return well_distance(
+        std::sqrt((g.px[i] - xw) * (g.px[i] - xw) + (g.py[i] - yw) * (g.py[i] - yw)), rw);
+  }
+  float k0(float rr) const { return static_cast<float>(drelan::bk0(static_cast<double>(rr / bl))); }
   // The unconfined squared head of one pumping well at distance rr.
-  auto unconfined_s = [&](float rr, const PumpingWell& w) {
+  float unconfined_s(float rr, const PumpingWell& w) const {
     return h0sq - (rr * rr - w.rinf * w.rinf) * p.wrech / (2 * k) -
            std::log(w.rinf / rr) * w.q / (kPi * k);
-  };
+  }
+};
 
+// The pumping wells and their images.
+void add_pumping_wells(const HeadTerms& a, HeadPoints& g) {
+  const Problem& p = a.p;
   for (int kw = 1; kw <= p.npw; ++kw) {
     const PumpingWell& w = p.pw(kw);
     float xi = 0, yi = 0;
     if (p.ibound != 0) image_of(p, w.x, w.y, xi, yi);
-    const float qi = (p.iaqtyp == 2 || !stream) ? w.q : -w.q;
-    for (int i = 1; i <= npt; ++i) {
-      const float rr = dist(i, w.x, w.y, w.rw);
+    const float qi = (p.iaqtyp == 2 || !a.stream) ? w.q : -w.q;
+    for (int i = 1; i <= g.npt; ++i) {
+      const float rr = a.dist(g, i, w.x, w.y, w.rw);
       if (p.iaqtyp == 0) {
-        h1[i] += p.ibcode == 0 ? std::log(rr) * w.q / (kTwoPi * t)
-                               : hdstrp(r, w.x, w.y, px[i], py[i], w.q, w.rw, b, k);
+        g.h1[i] += p.ibcode == 0 ? std::log(rr) * w.q / (kTwoPi * a.t)
+                                 : hdstrp(a.r, w.x, w.y, g.px[i], g.py[i], w.q, w.rw, a.b, a.k);
       } else if (p.iaqtyp == 1) {
-        h1[i] -= k0(rr) * w.q / (kTwoPi * t);
+        g.h1[i] -= a.k0(rr) * w.q / (kTwoPi * a.t);
       } else if (rr < w.rinf) {
-        const float s = unconfined_s(rr, w);
-        hn[i] += s > 0 ? p.hzero - std::sqrt(s) : p.hzero;
+        const float s = a.unconfined_s(rr, w);
+        g.hn[i] += s > 0 ? p.hzero - std::sqrt(s) : p.hzero;
       }
       if (p.ibound == 0) continue;
-      const float ri = dist(i, xi, yi, w.rw);
+      const float ri = a.dist(g, i, xi, yi, w.rw);
       if (p.iaqtyp == 0) {
-        if (p.ibcode == 0) h1[i] += std::log(ri) * qi / (kTwoPi * t);
+        if (p.ibcode == 0) g.h1[i] += std::log(ri) * qi / (kTwoPi * a.t);
       } else if (p.iaqtyp == 1) {
-        h1[i] -= k0(ri) * qi / (kTwoPi * t);
+        g.h1[i] -= a.k0(ri) * qi / (kTwoPi * a.t);
       } else if (ri < w.rinf) {
-        const float s = unconfined_s(ri, w);
+        const float s = a.unconfined_s(ri, w);
         if (s > 0) {
-          hn[i] += stream ? std::sqrt(s) - p.hzero : p.hzero - std::sqrt(s);
+          g.hn[i] += a.stream ? std::sqrt(s) - p.hzero : p.hzero - std::sqrt(s);
         } else {
-          hn[i] += stream ? -p.hzero : p.hzero;
-          hn[i] = std::clamp(hn[i], -p.hzero, p.hzero);
+          g.hn[i] += a.stream ? -p.hzero : p.hzero;
+          g.hn[i] = std::clamp(g.hn[i], -p.hzero, p.hzero);
         }
       }
     }
   }
+}
+
+// The recharge wells and their images (confined and leaky aquifers only).
+void add_recharge_wells(const HeadTerms& a, HeadPoints& g) {
+  const Problem& p = a.p;
   for (int kw = 1; kw <= p.nrw; ++kw) {
     const RechargeWell& w = p.rwl(kw);
     float xi = 0, yi = 0;
     if (p.ibound != 0) image_of(p, w.x, w.y, xi, yi);
-    const float qi = stream ? -w.q : w.q;
-    for (int i = 1; i <= npt; ++i) {
-      const float rr = dist(i, w.x, w.y, w.rw);
+    const float qi = a.stream ? -w.q : w.q;
+    for (int i = 1; i <= g.npt; ++i) {
+      const float rr = a.dist(g, i, w.x, w.y, w.rw);
       if (p.iaqtyp == 0)
-        h1[i] -= p.ibcode == 0 ? std::log(rr) * w.q / (kTwoPi * t)
-                               : hdstrp(r, w.x, w.y, px[i], py[i], w.q, w.rw, b, k);
+        g.h1[i] -= p.ibcode == 0 ? std::log(rr) * w.q / (kTwoPi * a.t)
+                                 : hdstrp(a.r, w.x, w.y, g.px[i], g.py[i], w.q, w.rw, a.b, a.k);
       else if (p.iaqtyp == 1)
-        h1[i] += k0(rr) * w.q / (kTwoPi * t);
+        g.h1[i] += a.k0(rr) * w.q / (kTwoPi * a.t);
       if (p.ibound == 0) continue;
-      const float ri = dist(i, xi, yi, w.rw);
+      const float ri = a.dist(g, i, xi, yi, w.rw);
       if (p.iaqtyp == 0 && p.ibcode == 0)
-        h1[i] -= std::log(ri) * qi / (kTwoPi * t);
+        g.h1[i] -= std::log(ri) * qi / (kTwoPi * a.t);
       else if (p.iaqtyp == 1)
-        h1[i] += k0(ri) * qi / (kTwoPi * t);
+        g.h1[i] += a.k0(ri) * qi / (kTwoPi * a.t);
     }
   }
+}
 
+// The heads: the well terms on the regional plane, shifted so that the reference point has its
+// head (element 0 unused).
+std::vector<float> heads_of(const Problem& p, HeadPoints& g) {
   const float ca = std::cos(p.angle), sa = std::sin(p.angle);
-  std::vector<float> head(npt + 1);
+  std::vector<float> head(g.npt + 1);
   if (p.iaqtyp != 2) {
-    for (int i = 1; i <= npt; ++i)
-      h1[i] -= p.gradt * ((px[i] - p.xref) * ca + (py[i] - p.yref) * sa);
-    const float shift = p.href - h1[npt];
-    for (int i = 1; i <= npt; ++i) head[i] = h1[i] + shift;
+    for (int i = 1; i <= g.npt; ++i)
+      g.h1[i] -= p.gradt * ((g.px[i] - p.xref) * ca + (g.py[i] - p.yref) * sa);
+    const float shift = p.href - g.h1[g.npt];
+    for (int i = 1; i <= g.npt; ++i) head[i] = g.h1[i] + shift;
   } else {
-    for (int i = 1; i <= npt; ++i) h1[i] -= p.gradt * (px[i] * ca + py[i] * sa);
-    const float shift = p.href - h1[npt];
-    for (int i = 1; i <= npt; ++i) head[i] = h1[i] + shift - hn[i];
+    for (int i = 1; i <= g.npt; ++i) g.h1[i] -= p.gradt * (g.px[i] * ca + g.py[i] * sa);
+    const float shift = p.href - g.h1[g.npt];
+    for (int i = 1; i <= g.npt; ++i) head[i] = g.h1[i] + shift - g.hn[i];
   }
-  // A head beyond the range of a real (an absurd gradient or leakage makes the terms overflow)
-  // cannot be written: the point is one without a head, left out of SURF.DAT and the head range
-  // and written as HSENT in the block. Without any such head the range is the reference head.
+  return head;
+}
+
+// SURF.DAT (none for an unconfined aquifer) and the head range. A head beyond the range of a
+// real (an absurd gradient or leakage makes the terms overflow) cannot be written: the point is
+// one without a head, left out of SURF.DAT and the head range and written as HSENT in the block.
+// Without any such head the range is the reference head.
+void surface_records(Run& r, const HeadPoints& g, const std::vector<float>& head, float& hmin,
+                     float& hmax) {
+  const Problem& p = r.p;
   bool any = false;
-  float hmin = p.href, hmax = p.href;
-  for (int i = 1; i <= npt; ++i) {
+  hmin = p.href;
+  hmax = p.href;
+  for (int i = 1; i <= g.npt; ++i) {
     if (!std::isfinite(head[i])) continue;
     hmin = any ? std::min(hmin, head[i]) : head[i];
     hmax = any ? std::max(hmax, head[i]) : head[i];
     any = true;
     if (p.iaqtyp == 2) continue;
-    float x = px[i], y = py[i];
+    float x = g.px[i], y = g.py[i];
     to_user_frame(r, x, y);
     plot::write_surf_record(r.surf, x, y, head[i]);
   }
+}
 
-  if (p.ibcode > 4) return;
+// The head-grid block that ends ZORP.PLT, in the working frame's counts and spacings.
+void head_block(Run& r, const HeadPoints& g, std::vector<float>& head, float hmin, float hmax) {
+  const Problem& p = r.p;
+  const int nh = p.nhrows, nc = p.nhcols;
   const float hsent = hmin - 999.99f;
-  for (int i = 1; i <= npt; ++i)
+  for (int i = 1; i <= g.npt; ++i)
     if (!std::isfinite(head[i])) head[i] = hsent;
   plot::HeadGrid block;
   block.nrows = nh;
   block.ncols = nc;
-  block.dx = dx;
-  block.dy = dy;
+  block.dx = g.dx;
+  block.dy = g.dy;
   block.heads = std::span<const float>(head).subspan(1, static_cast<std::size_t>(nh * nc));
   block.hmin = hmin;
   block.hmax = hmax;
@@ -185,6 +239,19 @@ void headc(Run& r) {
   block.ibflag = 0;
   block.order = plot::CountOrder::ColumnsFirst;
   plot::write_head_grid(r.plt, block);
+}
+
+}  // namespace
+
+void headc(Run& r) {
+  HeadPoints g = head_points(r.p);
+  const HeadTerms terms(r);
+  add_pumping_wells(terms, g);
+  add_recharge_wells(terms, g);
+  std::vector<float> head = heads_of(r.p, g);
+  float hmin = 0, hmax = 0;
+  surface_records(r, g, head, hmin, hmax);
+  if (r.p.ibcode <= 4) head_block(r, g, head, hmin, hmax);
 }
 
 }  // namespace loxvin

@@ -76,56 +76,70 @@ void apply_seed(Run& r, const GridSeed& s, const PumpingWell& w) {
 
 }  // namespace
 
+namespace {
+
+// What differs between the forward and the reverse pathlines: direction, texts and start points.
+struct UserPaths {
+  int idir;            // +1 along the flow, -1 against it
+  int kind;            // the point-limit warning's kind
+  const char* label;   // plot label
+  const char* count;   // report: the number of pathlines
+  const char* limit;   // report: the point-limit warning
+  const char* header;  // report: one pathline's heading
+  bool numbered;       // the points are listed with their numbers
+  int n;
+  const rec::Table<float, kMaxStart>&xs, &ys;
+};
+
+void user_pathlines(Run& r, const UserPaths& u) {
+  Tracking& t = r.t;
+  r.out << rec::fmt(u.count, u.n);
+  plot_label(r, u.label);
+  // The reverse pathlines run on the grid's cell velocities turned against the flow.
+  if (u.idir == -1 && r.p.ihdata > 0) vrevrs(r);
+  t.idir = u.idir;
+  for (int j = 1; j <= u.n; ++j) {
+    t.xs = u.xs(j);
+    t.ys = u.ys(j);
+    int np = 0, limit = 0;
+    ptrack(r, 1, np, limit);
+    if (limit == 1) {
+      r.out << rec::fmt(u.limit, j, t.telap);
+      iwarn(r, j, u.kind, 0);
+    }
+    to_user(r, np);
+    r.out << rec::fmt(u.header, j);
+    if (u.numbered) {
+      points_numbered(r, np);
+    } else {
+      points(r, np);
+    }
+    plot_curve(r, np);
+  }
+}
+
+}  // namespace
+
 void frpath(Run& r) {
   Problem& p = r.p;
-  Tracking& t = r.t;
   if (p.ifwd == 1) {
-    r.out << rec::fmt("(/15X,'NUMBER OF FORWARD TRACKED PATHLINES = ',I5/15X,44('-')/)", p.nfwd);
-    plot_label(r, "FORWARD PATHS");
-    t.idir = 1;
-    for (int j = 1; j <= p.nfwd; ++j) {
-      t.xs = p.xfwd(j);
-      t.ys = p.yfwd(j);
-      int np = 0, limit = 0;
-      ptrack(r, 1, np, limit);
-      if (limit == 1) {
-        r.out << rec::fmt(
-            "(//10X,'WARNING: MAXIMUM NO. OF ALLOWABLE POINTS FOR ','FORWARD PATHLINE NO.',I5,"
-            "'EXCEEDED'/,10X,' *** PATHLINE TERMINATED EARLY AT ',F10.1,' DAYS')",
-            j, t.telap);
-        iwarn(r, j, 1, 0);
-      }
-      to_user(r, np);
-      r.out << rec::fmt(
-          "(/15X,'FORWARD TRACKED PATHLINE NUMBER',I5/15X,'LIST OF POINT NUMBER AND "
-          "COORDINATES'/)",
-          j);
-      points_numbered(r, np);
-      plot_curve(r, np);
-    }
+    user_pathlines(
+        r,
+        {1, 1, "FORWARD PATHS", "(/15X,'NUMBER OF FORWARD TRACKED PATHLINES = ',I5/15X,44('-')/)",
+         "(//10X,'WARNING: MAXIMUM NO. OF ALLOWABLE POINTS FOR ','FORWARD PATHLINE NO.',I5,"
+         "'EXCEEDED'/,10X,' *** PATHLINE TERMINATED EARLY AT ',F10.1,' DAYS')",
+         "(/15X,'FORWARD TRACKED PATHLINE NUMBER',I5/15X,'LIST OF POINT NUMBER AND "
+         "COORDINATES'/)",
+         true, p.nfwd, p.xfwd, p.yfwd});
   }
   if (p.irev == 1) {
-    r.out << rec::fmt("(/15X,'NUMBER OF REVERSE TRACKED PATHLINES = ',I5/15X,44('-')/)", p.nrev);
-    plot_label(r, "REVERSE PATHS");
-    if (p.ihdata > 0) vrevrs(r);
-    t.idir = -1;
-    for (int j = 1; j <= p.nrev; ++j) {
-      t.xs = p.xrev(j);
-      t.ys = p.yrev(j);
-      int np = 0, limit = 0;
-      ptrack(r, 1, np, limit);
-      if (limit == 1) {
-        r.out << rec::fmt(
-            "(//10X,'WARNING: MAXIMUM NO. OF ALLOWABLE POINTS FOR ','REVERSE PATHLINE NO.',I5,"
-            "'EXCEEDED'/,10X,' *** PATHLINE TERMINATED EARLY AT ',F10.1,' DAYS')",
-            j, t.telap);
-        iwarn(r, j, 2, 0);
-      }
-      to_user(r, np);
-      r.out << rec::fmt("(/15X,'REVERSE TRACKED PATHLINE NUMBER',I5,' COORDINATES')", j);
-      points(r, np);
-      plot_curve(r, np);
-    }
+    user_pathlines(
+        r,
+        {-1, 2, "REVERSE PATHS", "(/15X,'NUMBER OF REVERSE TRACKED PATHLINES = ',I5/15X,44('-')/)",
+         "(//10X,'WARNING: MAXIMUM NO. OF ALLOWABLE POINTS FOR ','REVERSE PATHLINE NO.',I5,"
+         "'EXCEEDED'/,10X,' *** PATHLINE TERMINATED EARLY AT ',F10.1,' DAYS')",
+         "(/15X,'REVERSE TRACKED PATHLINE NUMBER',I5,' COORDINATES')", false, p.nrev, p.xrev,
+         p.yrev});
   }
 }
 

@@ -182,8 +182,100 @@ void hltchk(Run& r, int np) {
   }
 }
 
-void ptrack(Run& r, int init, int& np, int& limit) {
+namespace {
+
+// A checked step from the current point, stored as point np + 1 by the halt test. False when the
+// particle cannot move (the pathline ends without a new point).
+bool checked_step(Run& r, int& np) {
+  Tracking& t = r.t;
+  float xn, yn, vx, vy;
+  if (!pcheck(r, xn, yn, vx, vy)) return false;
+  ++t.steps;
+  t.xc = xn;
+  t.yc = yn;
+  ++np;
+  hltchk(r, np);
+  return true;
+}
+
+// A pathline of the semi-analytical option: checked steps only.
+void analytic_pathline(Run& r, int& np, int& limit) {
+  for (int it = 1; it <= r.maxpts - 1; ++it) {
+    r.kit.poll_break();
+    if (!checked_step(r, np) || r.t.ihalt) break;
+    if (np >= r.maxpts) {
+      limit = 1;
+      break;
+    }
+  }
+}
+
+// A cell step from the current point: the exit point, after two intermediate points when the
+// step moved the particle far enough to be drawn. True when the pathline ends there.
+bool cell_step(Run& r, int& np) {
   const Problem& p = r.p;
+  Tracking& t = r.t;
+  float xe, ye;
+  int ieln = t.ielno, istop = 0;
+  ptram(r, t.xc, t.yc, xe, ye, t.ielno, 2, ieln, r.tlim, t.telap, istop, p.nrows - 1);
+  ++t.steps;
+  const float dx = xe - t.xp(np), dy = ye - t.yp(np);
+  t.xc = xe;
+  t.yc = ye;
+  t.ielno = ieln;
+  t.xlast = p.xmin + 0.01f;
+  t.ylast = p.ymin + 0.01f;
+  t.icol = t.irow = 2;
+  // The search box follows the element the particle goes on in, so that a later search never
+  // tests a point against a box that belongs to another element.
+  set_search_box(r, ieln, 0.01f, 0.01f);
+  if (length(dx, dy) >= 0.01f * std::min(t.dxel, t.dyel)) {
+    // A jump to a sink cell's centre has no intermediate points; near the point limit the exit
+    // point is kept and the intermediate points are dropped.
+    if (!t.sink_jump && np + 3 <= r.maxpts) {
+      append(r, np, t.xint(1), t.yint(1));
+      append(r, np, t.xint(2), t.yint(2));
+    }
+    if (np < r.maxpts) append(r, np, xe, ye);
+  }
+  return istop == 1;
+}
+
+// A pathline of the numerical option: checked steps in the elements at a well node (heads at
+// nodes), cell steps elsewhere. The element search starts again after a checked step.
+void grid_pathline(Run& r, int& np, int& limit) {
+  Tracking& t = r.t;
+  pliden(r, t.xc, t.yc);
+  bool checked = false;
+  for (int it = 1; it <= r.maxpts - 1; ++it) {
+    r.kit.poll_break();
+    if (checked) {
+      seed_search(r);
+      pliden(r, t.xc, t.yc);
+    }
+    checked = r.p.ihdata == 1 && touches_well_node(r, t.ielno);
+    const bool ended = checked ? !checked_step(r, np) || t.ihalt : cell_step(r, np);
+    if (ended) return;
+    if (np >= r.maxpts) {
+      limit = 1;
+      return;
+    }
+  }
+  limit = 1;  // the step budget ran out before the pathline ended
+}
+
+void dewatered_warning(Run& r, int np) {
+  float x = r.t.xp(np), y = r.t.yp(np);
+  to_user_frame(r, x, y);
+  r.out << rec::fmt(
+      "(/10X,'WARNING: THE WELLS DEWATER THE AQUIFER AT (',F10.1,',',F10.1,')',/10X,' *** "
+      "PATHLINE STOPPED AT ',F10.1,' DAYS')",
+      x, y, r.t.telap);
+}
+
+}  // namespace
+
+void ptrack(Run& r, int init, int& np, int& limit) {
   Tracking& t = r.t;
   np = 1;
   t.ihalt = false;
@@ -194,97 +286,14 @@ void ptrack(Run& r, int init, int& np, int& limit) {
     t.xp(1) = t.xs;
     t.yp(1) = t.ys;
     t.telap = 0;
-    if (p.ivgen != 1) seed_search(r);
+    if (r.p.ivgen != 1) seed_search(r);
   }
-  if (p.ivgen == 1) {
-    for (int it = 1; it <= r.maxpts - 1; ++it) {
-      r.kit.poll_break();
-      float xn, yn, vx, vy;
-      if (!pcheck(r, xn, yn, vx, vy)) break;
-      ++t.steps;
-      t.xc = xn;
-      t.yc = yn;
-      ++np;
-      hltchk(r, np);
-      if (t.ihalt) break;
-      if (np >= r.maxpts) {
-        limit = 1;
-        break;
-      }
-    }
+  if (r.p.ivgen == 1) {
+    analytic_pathline(r, np, limit);
   } else {
-    bool ended = false;
-    pliden(r, t.xc, t.yc);
-    bool checked = false;
-    int istop = 0;
-    for (int it = 1; it <= r.maxpts - 1; ++it) {
-      r.kit.poll_break();
-      if (checked) {
-        seed_search(r);
-        pliden(r, t.xc, t.yc);
-      }
-      if (p.ihdata == 1 && touches_well_node(r, t.ielno)) {
-        float xn, yn, vx, vy;
-        checked = true;
-        if (!pcheck(r, xn, yn, vx, vy)) {
-          ended = true;
-          break;
-        }
-        ++t.steps;
-        t.xc = xn;
-        t.yc = yn;
-        ++np;
-        hltchk(r, np);
-        if (t.ihalt) {
-          ended = true;
-          break;
-        }
-      } else {
-        checked = false;
-        float xe, ye;
-        int ieln = t.ielno;
-        ptram(r, t.xc, t.yc, xe, ye, t.ielno, 2, ieln, r.tlim, t.telap, istop, p.nrows - 1);
-        ++t.steps;
-        const float dx = xe - t.xp(np), dy = ye - t.yp(np);
-        t.xc = xe;
-        t.yc = ye;
-        t.ielno = ieln;
-        t.xlast = p.xmin + 0.01f;
-        t.ylast = p.ymin + 0.01f;
-        t.icol = t.irow = 2;
-        // The search box follows the element the particle goes on in, so that a later search
-        // never tests a point against a box that belongs to another element.
-        set_search_box(r, ieln, 0.01f, 0.01f);
-        if (length(dx, dy) >= 0.01f * std::min(t.dxel, t.dyel)) {
-          // A jump to a sink cell's centre has no intermediate points; near the point limit
-          // the exit point is kept and the intermediate points are dropped.
-          if (!t.sink_jump && np + 3 <= r.maxpts) {
-            append(r, np, t.xint(1), t.yint(1));
-            append(r, np, t.xint(2), t.yint(2));
-          }
-          if (np < r.maxpts) append(r, np, xe, ye);
-        }
-        if (istop == 1) {
-          ended = true;
-          break;
-        }
-      }
-      if (np >= r.maxpts) {
-        limit = 1;
-        ended = true;
-        break;
-      }
-    }
-    if (!ended) limit = 1;  // the step budget ran out before the pathline ended
+    grid_pathline(r, np, limit);
   }
-  if (t.dewatered) {
-    float x = t.xp(np), y = t.yp(np);
-    to_user_frame(r, x, y);
-    r.out << rec::fmt(
-        "(/10X,'WARNING: THE WELLS DEWATER THE AQUIFER AT (',F10.1,',',F10.1,')',/10X,' *** "
-        "PATHLINE STOPPED AT ',F10.1,' DAYS')",
-        x, y, t.telap);
-  }
+  if (t.dewatered) dewatered_warning(r, np);
   t.np = np;
 }
 

@@ -161,9 +161,13 @@ void iwarn(Tracer& t, int nline, int maxpts, int caller);
 
 // --- Zones ---------------------------------------------------------------------------------
 
-// Backward pathlines: mode 0 the well's pathlines and time-related outline, mode 1 the
-// travel-time streamline of a hybrid zone, mode 2 the stream contribution streamline.
-void bktrak(Tracer& t, Well& w, Zone& z, real xscale, int maxpts, int mode);
+// What a run of backward pathlines traces.
+enum class Backtrack {
+  Pathlines,           // the well's pathlines and a time-related zone's outline
+  TravelTime,          // the travel-time streamline of a hybrid zone (its terminal point)
+  StreamContribution,  // the streamline that bounds a stream's contribution
+};
+void bktrak(Tracer& t, Well& w, Zone& z, real xscale, int maxpts, Backtrack mode);
 // Refines the outline xend/yend(1..nout) at the stagnation directions; distances are measured
 // from (wx, wy), the well in the outline's frame.
 void czintp(Zone& z, int& nout, int nstag, real wx, real wy);

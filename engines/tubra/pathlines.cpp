@@ -65,153 +65,171 @@ void start_angles(Well& w, Zone& z) {
   w.npath = static_cast<int>(list.size());
 }
 
+// The well's pathlines: the dimensionless travel time, the stagnation points and the start
+// angles.
+void prepare_pathlines(Tracer& t, Well& w, Zone& z, real xscale) {
+  z.tdfac = kTwoPi * (w.u / w.thick) * (w.u / w.thick) * w.thick / (w.qw * w.poros);
+  z.tdim = z.tdfac * w.ttime;
+  z.nstag = 0;
+  z.nadj = 0;
+  if (w.u > 1e-5f) {
+    if (closed_form_applies(w)) {
+      closed_form_stagnation(w, xscale, z);
+    } else {
+      stagpt(t, w, z);
+    }
+  }
+  start_angles(w, z);
+}
+
+// Start direction of pathline l. The well's pathlines next to a stagnation direction (iflg 1 the
+// nearest, 2 the next) get a shorter travel time when the zone reaches far beyond them.
+real start_angle(Well& w, const Zone& z, Backtrack mode, int l, real tt0, int& iflg) {
+  iflg = 0;
+  if (mode == Backtrack::TravelTime) {
+    real theta = w.flowan + kPi;
+    if (theta > kTwoPi) theta -= kTwoPi;
+    return theta;
+  }
+  if (mode == Backtrack::StreamContribution) return z.thstr;
+  w.ttime = tt0;
+  for (int k = 1; k <= z.nstag; ++k) {
+    if (z.istg(k) < 1) continue;
+    if (l == z.istg(k) - 1 || l == z.istg(k) + 1) iflg = 1;
+    if (l == z.istg(k) - 2 || l == z.istg(k) + 2) iflg = 2;
+  }
+  if (z.tdim > kTwoPi) {
+    if (iflg == 1) w.ttime = kTwoPi / z.tdfac;
+    if (iflg == 2) w.ttime = (z.tdim + kTwoPi) / (2.0f * z.tdfac);
+  }
+  return z.theta(l);
+}
+
+// Traces pathline l against the flow from the start circle in direction theta into z.trk. It
+// ends at the study area's limits, at the clip abscissa xlim, near a stagnation point, or at the
+// travel time. True when the study area's limits stopped it.
+bool trace_pathline(Tracer& t, const Well& w, Zone& z, int l, int maxpts, real xlim, real theta) {
+  constexpr int dir = -1;
+  Line& trk = z.trk;
+  real elapsed = 0;
+  real x = w.dist + t.start_radius * std::cos(theta);
+  real y = t.start_radius * std::sin(theta);
+  trk.x(1) = x;
+  trk.y(1) = y;
+  real dl = w.dlmax;
+  int np = 1;
+  bool at_limit = false;
+  for (int i = 2; i <= maxpts; ++i) {
+    poll_break(t);
+    if (i >= maxpts) iwarn(t, l, maxpts, 2);
+    Step step;
+    if (!fixed_step(t, w, dir, x, y, dl, step)) break;
+    real dt = step.dt;
+    ++np;
+    bool out = false;
+    if (clip_to_limits(step, z.local, x, y, dt)) out = at_limit = true;
+    if (x <= xlim) {
+      clip_x_to(step, xlim, x, y, dt);
+      out = true;
+    }
+    for (int k = 1; k <= z.nstag; ++k) {
+      if (std::hypot(z.xstg(k) - x, z.ystg(k) - y) <= t.stag_stop) out = true;
+    }
+    if (w.iczopt > 0) {
+      elapsed += dt;
+      if (elapsed >= w.ttime) {
+        // The line ends exactly at the travel time, wherever the step was clipped.
+        out = true;
+        at_limit = false;
+        elapsed -= dt;
+        x = step.xp + step.vx * (w.ttime - elapsed);
+        y = step.yp + step.vy * (w.ttime - elapsed);
+      }
+    }
+    trk.x(np) = x;
+    trk.y(np) = y;
+    if (out) break;
+  }
+  trk.n = np;
+  return at_limit;
+}
+
+// Pathline l of the well (or the stream contribution streamline) in the user's coordinates, its
+// end point for the outline, its report and plot records, and the neighbours of a stagnation
+// direction for the outline's refinement.
+void keep_pathline(Tracer& t, const Well& w, Zone& z, Backtrack mode, int l, int iflg) {
+  Line& trk = z.trk;
+  const int np = trk.n;
+  if (t.to_user) xytran(w.xw, w.yw, w.dist, w.orient, np, trk);
+  if (mode == Backtrack::Pathlines) {
+    z.xend(l) = trk.x(np);
+    z.yend(l) = trk.y(np);
+  }
+  // Lines kept in the local frame are the tracer's own: nothing of them is written.
+  if (t.to_user) {
+    if (mode == Backtrack::Pathlines) {
+      report_count(t, "STREAMLINE NUMBER ", l);
+    } else {
+      report_text(t, "STREAM CONTRIBUTION ZONE BOUNDARY STREAMLINE");
+    }
+    report_count(t, "NUMBER OF POINTS = ", np);
+    plot_curve(t, first(trk.x, np), first(trk.y, np));
+    report_points(t, first(trk.x, np), first(trk.y, np));
+  }
+  if (mode == Backtrack::Pathlines && iflg == 1 && z.nadj < kAdjLines) {
+    ++z.nadj;
+    z.adj(z.nadj) = trk;
+  }
+}
+
+// The travel-time streamline's end is the hybrid zone's terminal point; a line stopped by the
+// study-area limits locates none.
+void locate_terminal_point(Tracer& t, const Well& w, Zone& z, bool stopped_at_limits) {
+  if (stopped_at_limits) return;
+  const Line& trk = z.trk;
+  real xu = trk.x(trk.n), yu = trk.y(trk.n);
+  if (t.to_user) xytran(w.xw, w.yw, w.dist, w.orient, xu, yu, xu, yu);
+  z.xtmsla = xu;
+  z.ytmsla = yu;
+}
+
+// The outline of a time-related zone through the pathlines' end points, closed on the first,
+// refined at the stagnation directions and written when the well's plot flag asks for it.
+void time_related_outline(Tracer& t, const Well& w, Zone& z) {
+  z.xend(w.npath + 1) = z.xend(1);
+  z.yend(w.npath + 1) = z.yend(1);
+  z.nout = w.npath + 1;
+  if (w.iplot == 1 || t.always_refine) {
+    const real wx = t.to_user ? w.xw : w.dist;
+    const real wy = t.to_user ? w.yw : 0.0f;
+    czintp(z, z.nout, z.nstag, wx, wy);
+  }
+  if (w.iplot == 1 && t.to_user) {
+    report_text(t, " TIME-RELATED CAPTURE ZONE");
+    report_count(t, " NUMBER OF POINTS = ", z.nout);
+    plot_curve(t, z.xend.range(1, z.nout), z.yend.range(1, z.nout));
+    report_points(t, z.xend.range(1, z.nout), z.yend.range(1, z.nout));
+  }
+}
+
 }  // namespace
 
-void bktrak(Tracer& t, Well& w, Zone& z, real xscale, int maxpts, int mode) {
+void bktrak(Tracer& t, Well& w, Zone& z, real xscale, int maxpts, Backtrack mode) {
   const real tt0 = w.ttime;
-  if (mode == 0) {
-    z.tdfac = kTwoPi * (w.u / w.thick) * (w.u / w.thick) * w.thick / (w.qw * w.poros);
-    z.tdim = z.tdfac * w.ttime;
-    z.nstag = 0;
-    z.nadj = 0;
-    if (w.u > 1e-5f) {
-      if (closed_form_applies(w)) {
-        closed_form_stagnation(w, xscale, z);
-      } else {
-        stagpt(t, w, z);
-      }
-    }
-    start_angles(w, z);
-  }
-
+  if (mode == Backtrack::Pathlines) prepare_pathlines(t, w, z, xscale);
   const real xlim = t.clip_x ? *t.clip_x : (w.dist > 1e-3f ? 0.0f : z.local.xmin);
-  bool not_located = false;  // mode 1: the last line was stopped by the study-area limits
-  Line& trk = z.trk;
+  bool stopped_at_limits = false;
   for (int l = 1; l <= w.npath; ++l) {
-    real theta = 0;
     int iflg = 0;
-    if (mode == 0) {
-      theta = z.theta(l);
-      w.ttime = tt0;
-      for (int k = 1; k <= z.nstag; ++k) {
-        if (z.istg(k) < 1) continue;
-        if (l == z.istg(k) - 1 || l == z.istg(k) + 1) iflg = 1;
-        if (l == z.istg(k) - 2 || l == z.istg(k) + 2) iflg = 2;
-      }
-      if (z.tdim > kTwoPi) {
-        if (iflg == 1) w.ttime = kTwoPi / z.tdfac;
-        if (iflg == 2) w.ttime = (z.tdim + kTwoPi) / (2.0f * z.tdfac);
-      }
-    } else if (mode == 1) {
-      theta = w.flowan + kPi;
-      if (theta > kTwoPi) theta -= kTwoPi;
-    } else {
-      theta = z.thstr;
-    }
-
-    real elapsed = 0;
-    real x = w.dist + t.start_radius * std::cos(theta);
-    real y = t.start_radius * std::sin(theta);
-    trk.x(1) = x;
-    trk.y(1) = y;
-    real dl = w.dlmax;
-    int np = 1;
-    bool out = false, at_limit = false;
-    for (int i = 2; i <= maxpts; ++i) {
-      if (t.kit) t.kit->poll_break();
-      if (i >= maxpts) iwarn(t, l, maxpts, 2);
-      real vx, vy;
-      velocity(t, w, x, y, vx, vy);
-      const real speed = std::sqrt(vx * vx + vy * vy);
-      if (!(speed > 0) || !std::isfinite(speed)) break;
-      const int dir = -1;
-      real dt = dl / speed;
-      real dx = dir * vx * dt;
-      real dy = dir * vy * dt;
-      real xn = x + dx, yn = y + dy;
-      check(t, w, dt, dl, x, y, xn, yn, dx, dy, dir);
-      dl = std::fmin(w.dlmax, 2.0f * dl);
-
-      const real xp = x, yp = y;
-      const Step step{xp, yp, xn, yn, dir * vx, dir * vy, dt};
-      x = xn;
-      y = yn;
-      ++np;
-      if (clip_to_limits(step, z.local, x, y, dt)) out = at_limit = true;
-      if (x <= xlim) {
-        clip_x_to(step, xlim, x, y, dt);
-        out = true;
-      }
-      for (int k = 1; k <= z.nstag; ++k) {
-        if (std::hypot(z.xstg(k) - x, z.ystg(k) - y) <= t.stag_stop) out = true;
-      }
-      if (w.iczopt > 0) {
-        elapsed += dt;
-        if (elapsed >= w.ttime) {
-          // The line ends exactly at the travel time, wherever the step was clipped.
-          out = true;
-          at_limit = false;
-          elapsed -= dt;
-          x = xp + dir * vx * (w.ttime - elapsed);
-          y = yp + dir * vy * (w.ttime - elapsed);
-        }
-      }
-      trk.x(np) = x;
-      trk.y(np) = y;
-      if (out) break;
-    }
-    trk.n = np;
-    not_located = at_limit;
-
-    if (mode == 1) continue;
-    if (t.to_user) xytran(w.xw, w.yw, w.dist, w.orient, np, trk);
-    if (mode == 0) {
-      z.xend(l) = trk.x(np);
-      z.yend(l) = trk.y(np);
-    }
-    // Lines kept in the local frame are the tracer's own: nothing of them is written.
-    if (t.to_user) {
-      if (mode == 0) {
-        report_count(t, "STREAMLINE NUMBER ", l);
-      } else {
-        report_text(t, "STREAM CONTRIBUTION ZONE BOUNDARY STREAMLINE");
-      }
-      report_count(t, "NUMBER OF POINTS = ", np);
-      plot_curve(t, first(trk.x, np), first(trk.y, np));
-      report_points(t, first(trk.x, np), first(trk.y, np));
-    }
-    if (mode == 0 && iflg == 1 && z.nadj < kAdjLines) {
-      ++z.nadj;
-      z.adj(z.nadj) = trk;
-    }
+    const real theta = start_angle(w, z, mode, l, tt0, iflg);
+    stopped_at_limits = trace_pathline(t, w, z, l, maxpts, xlim, theta);
+    if (mode != Backtrack::TravelTime) keep_pathline(t, w, z, mode, l, iflg);
   }
-
-  if (mode == 1) {
-    // A line stopped by the study-area limits locates no terminal point.
-    if (!not_located) {
-      real xu = trk.x(trk.n), yu = trk.y(trk.n);
-      if (t.to_user) xytran(w.xw, w.yw, w.dist, w.orient, xu, yu, xu, yu);
-      z.xtmsla = xu;
-      z.ytmsla = yu;
-    }
-    return;
-  }
-  if (mode == 0) w.ttime = tt0;
-  if (mode == 0 && w.iczopt == 2) {
-    z.xend(w.npath + 1) = z.xend(1);
-    z.yend(w.npath + 1) = z.yend(1);
-    z.nout = w.npath + 1;
-    if (w.iplot == 1 || t.always_refine) {
-      const real wx = t.to_user ? w.xw : w.dist;
-      const real wy = t.to_user ? w.yw : 0.0f;
-      czintp(z, z.nout, z.nstag, wx, wy);
-    }
-    if (w.iplot == 1 && t.to_user) {
-      report_text(t, " TIME-RELATED CAPTURE ZONE");
-      report_count(t, " NUMBER OF POINTS = ", z.nout);
-      plot_curve(t, z.xend.range(1, z.nout), z.yend.range(1, z.nout));
-      report_points(t, z.xend.range(1, z.nout), z.yend.range(1, z.nout));
-    }
+  if (mode == Backtrack::TravelTime) {
+    locate_terminal_point(t, w, z, stopped_at_limits);
+  } else if (mode == Backtrack::Pathlines) {
+    w.ttime = tt0;
+    if (w.iczopt == 2) time_related_outline(t, w, z);
   }
 }
 

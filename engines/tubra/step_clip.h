@@ -1,6 +1,6 @@
-// Clipping of one tracking step at a straight limit. The crossing is placed along the direction
-// of the velocity at the step's start, as the tracking routines construct it; when that
-// velocity has no component across the limit, along the step actually made.
+// One fixed tracking step and its clipping at a straight limit. The crossing is placed along the
+// direction of the velocity at the step's start, as the tracking routines construct it; when
+// that velocity has no component across the limit, along the step actually made.
 #pragma once
 
 #include "engines/tubra/capture.h"
@@ -13,6 +13,17 @@ struct Step {
   real vx, vy;  // velocity at the start, in the direction of motion
   real dt;      // time of the whole step
 };
+
+// One step from (x, y) along (dir = +1) or against (dir = -1) the flow, with the midpoint
+// correction; (x, y) moves to the step's end and dl, halved by the correction as needed, is then
+// doubled up to DLMAX for the next step. False, with nothing moved, at a point of zero or
+// undefined velocity (a stagnation point, the well itself), where no step exists.
+bool fixed_step(Tracer& t, const Well& w, int dir, real& x, real& y, real& dl, Step& step);
+
+// Lets Ctrl-Break end the tracing before a step.
+inline void poll_break(Tracer& t) {
+  if (t.kit) t.kit->poll_break();
+}
 
 // Sets x to `limit` and y where the step crosses it; dt becomes the time to the crossing.
 inline void clip_x_to(const Step& s, real limit, real& x, real& y, real& dt) {

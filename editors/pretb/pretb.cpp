@@ -32,10 +32,10 @@ void Editor::load() {
   if (!kit.fexist(kProblemFile) || forms::nint(kit.filsiz(kProblemFile)) <= 0) return;
   oldprb = true;
   std::ifstream in(kProblemFile, std::ios::binary);
-  const LoadResult r = in ? read_problem(in, p) : LoadResult::Error;
-  if (r == LoadResult::Error) {
+  const rec::ReadStatus r = in ? read_problem(in, p).status : rec::ReadStatus::Error;
+  if (r == rec::ReadStatus::Error) {
     engine::error_screen(kit, "TBRINP");
-  } else if (r == LoadResult::End) {
+  } else if (r == rec::ReadStatus::End) {
     engine::filend_screen(kit, "TBRINP");
   }
 }

@@ -1,57 +1,34 @@
 #include "editors/pretb/problem.h"
 
+#include <algorithm>
+#include <string>
+
 #include "records/records.h"
 
 namespace pretb {
 
-namespace {
+using tubra::sav::kBoundary;
+using tubra::sav::kGeneral;
+using tubra::sav::kHeadGrid;
+using tubra::sav::kTitle;
+using tubra::sav::kWell;
+using tubra::sav::kWellCount;
+using tubra::sav::kZone;
 
-LoadResult result_of(rec::ReadStatus s) {
-  switch (s) {
-    case rec::ReadStatus::Ok:
-      return LoadResult::Ok;
-    case rec::ReadStatus::Error:
-      return LoadResult::Error;
-    case rec::ReadStatus::End:
-      break;
-  }
-  return LoadResult::End;
-}
-
-}  // namespace
-
-LoadResult read_problem(std::istream& in, Problem& p) {
-  rec::Reader read(in);
-  LoadResult r = result_of(read("(A50)", p.runttl));
-  p.runttl.resize(kTitleLength, ' ');
-  if (r != LoadResult::Ok) return r;
-  r = result_of(read("(5F10.1,2I5)", p.xmin, p.xmax, p.ymin, p.ymax, p.dlmax, p.iunits, p.ihcalc));
-  if (r != LoadResult::Ok) return r;
-  r = result_of(read("(I5)", p.nwells));
-  if (r != LoadResult::Ok) return r;
-  if (p.nwells > kMaxWells) {
-    p.nwells = 0;
-    return LoadResult::Error;
-  }
-  if (p.nwells < 0) p.nwells = 0;
-  for (int k = 1; k <= p.nwells; ++k) {
-    r = result_of(read("(4F10.1,F10.6,3F10.2)", p.xw(k), p.yw(k), p.qw(k), p.transm(k), p.gradt(k),
-                       p.angle(k), p.poros(k), p.thick(k)));
-    if (r != LoadResult::Ok) return r;
-    r = result_of(read("(I5,2F10.2)", p.ibtype(k), p.dist(k), p.orient(k)));
-    if (r != LoadResult::Ok) return r;
-    r = result_of(read("(I5,F10.2,2I5)", p.iczopt(k), p.ttime(k), p.npath(k), p.iplot(k)));
-    if (r != LoadResult::Ok) return r;
-    if (p.npath(k) < 0 || p.npath(k) > kMaxPathlines) {
-      p.npath(k) = 0;
-      return LoadResult::Error;
+rec::ReadOutcome read_problem(std::istream& in, Problem& p) {
+  rec::ProblemReader rd(in);
+  tubra::read_sav(rd, p, [&](tubra::SavPart part, int k) {
+    if (part == tubra::SavPart::WellCount) {
+      const bool fits = p.nwells <= kMaxWells;
+      p.nwells = fits ? std::max(p.nwells, 0) : 0;
+      rd.require(fits, "MORE THAN 50 WELLS");
+    } else if (part == tubra::SavPart::Well) {
+      const bool fits = p.npath(k) >= 0 && p.npath(k) <= kMaxPathlines;
+      if (!fits) p.npath(k) = 0;
+      rd.require(fits, "WELL " + std::to_string(k) + ": MORE THAN 100 PATHLINES");
     }
-  }
-  if (p.ihcalc == 1) {
-    r = result_of(read("(2I5,3F10.0)", p.nhrows, p.nhcols, p.xref, p.yref, p.href));
-    if (r != LoadResult::Ok) return r;
-  }
-  return LoadResult::Ok;
+  });
+  return rd.outcome();
 }
 
 void apply_barrier_rule(Problem& p, int k) {
@@ -65,19 +42,19 @@ void apply_barrier_rule(Problem& p, int k) {
 std::string problem_text(Problem& p) {
   std::string runttl = p.runttl;
   runttl.resize(kTitleLength, ' ');
-  std::string out = rec::fmt_stored("(A50)", runttl);
+  std::string out = rec::fmt_stored(kTitle.write, runttl);
   out +=
-      rec::fmt_stored("(5F10.1,2I5)", p.xmin, p.xmax, p.ymin, p.ymax, p.dlmax, p.iunits, p.ihcalc);
-  out += rec::fmt_stored("(I5)", p.nwells);
+      rec::fmt_stored(kGeneral.write, p.xmin, p.xmax, p.ymin, p.ymax, p.dlmax, p.iunits, p.ihcalc);
+  out += rec::fmt_stored(kWellCount.write, p.nwells);
   for (int k = 1; k <= p.nwells; ++k) {
-    out += rec::fmt_stored("(4F10.1,F10.6,3F10.2)", p.xw(k), p.yw(k), p.qw(k), p.transm(k),
-                           p.gradt(k), p.angle(k), p.poros(k), p.thick(k));
-    out += rec::fmt_stored("(I5,2F10.2)", p.ibtype(k), p.dist(k), p.orient(k));
+    out += rec::fmt_stored(kWell.write, p.xw(k), p.yw(k), p.qw(k), p.transm(k), p.gradt(k),
+                           p.angle(k), p.poros(k), p.thick(k));
+    out += rec::fmt_stored(kBoundary.write, p.ibtype(k), p.dist(k), p.orient(k));
     apply_barrier_rule(p, k);
-    out += rec::fmt_stored("(I5,F10.2,2I5)", p.iczopt(k), p.ttime(k), p.npath(k), p.iplot(k));
+    out += rec::fmt_stored(kZone.write, p.iczopt(k), p.ttime(k), p.npath(k), p.iplot(k));
   }
   if (p.ihcalc == 1) {
-    out += rec::fmt_stored("(2I5,3F10.3)", p.nhrows, p.nhcols, p.xref, p.yref, p.href);
+    out += rec::fmt_stored(kHeadGrid.write, p.nhrows, p.nhcols, p.xref, p.yref, p.href);
   }
   return out;
 }

@@ -123,17 +123,16 @@ int main_program(kit::Kit& kit) {
   open_output(kit, run->report, "DRELAN.OUT");
   open_output(kit, run->plot, "ZORP.PLT");
   if (exists && size > 0) {
-    ReadOutcome outcome;
+    rec::ReadOutcome outcome;
     {
       std::ifstream sav(kProblemFile, std::ios::in | std::ios::binary);
       outcome = tbrinp(sav, run->p);
     }
-    if (outcome.kind == ReadOutcome::Ok) {
-      outcome.reason = refusal(run->p);
-      if (!outcome.reason.empty()) outcome.kind = ReadOutcome::Refused;
+    if (outcome.ok()) {
+      if (std::string why = refusal(run->p); !why.empty()) outcome = rec::ReadOutcome::refused(why);
     }
-    switch (outcome.kind) {
-      case ReadOutcome::Ok:
+    switch (outcome.status) {
+      case rec::ReadStatus::Ok:
         echo(run->report, run->p);
         kit.cursor();
         kit.setattr(kit::attr::plain);
@@ -145,14 +144,11 @@ int main_program(kit::Kit& kit) {
           kit.stop(stop.text);
         }
         break;
-      case ReadOutcome::Error:
-        engine::error_screen(kit, "TBRINP");
-        break;
-      case ReadOutcome::End:
-        engine::filend_screen(kit, "TBRINP");
-        break;
-      case ReadOutcome::Refused:
+      case rec::ReadStatus::Error:
         engine::error_screen(kit, "TBRINP", outcome.reason);
+        break;
+      case rec::ReadStatus::End:
+        engine::filend_screen(kit, "TBRINP");
         break;
     }
   } else {

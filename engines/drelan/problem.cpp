@@ -5,8 +5,6 @@
 #include <span>
 #include <vector>
 
-#include "records/records.h"
-
 namespace drelan {
 namespace {
 
@@ -16,16 +14,6 @@ constexpr const char* kRowNames[kMaxParams] = {
 constexpr const char* kEmpiricalNames[kMaxParams] = {
     "WELL DISCHARGE RATE", "HYDRAULIC CONDUCTIVITY", "HYDRAULIC GRADIENT", "POROSITY",
     "AQUIFER THICKNESS",   "CONFINING BED K",        "CONFINING BED b"};
-
-ReadOutcome from_status(rec::ReadStatus s) {
-  ReadOutcome o;
-  o.kind = s == rec::ReadStatus::End ? ReadOutcome::End : ReadOutcome::Error;
-  return o;
-}
-
-ReadOutcome refused(std::string reason) {
-  return ReadOutcome{ReadOutcome::Refused, std::move(reason)};
-}
 
 // The values a distribution can give, as a closed interval; `ok` is false when it gives none.
 struct Reach {
@@ -119,66 +107,76 @@ std::string distribution_refusal(const Problem& p, int k) {
   return {};
 }
 
+// Records 1 to 6: the study area and run settings, the well, the zone and the percentiles.
+void read_general(rec::ProblemReader& rd, Problem& p) {
+  std::string title;
+  rd(sav::kTitle.read, title);
+  rd(sav::kGeneral.read, p.xmin, p.xmax, p.ymin, p.ymax, p.dlmax, p.iunits, p.nuncp, p.nmcrun,
+     p.iaqtyp);
+  if (rd(sav::kWell.read, p.xw, p.yw, p.rw, p.angle, p.maxdd)) {
+    if (p.rw <= 0) p.rw = 1.0f;
+    p.angled = p.angle;
+    p.angle = p.angle * 0.0174533f;
+  }
+  rd(sav::kZone.read, p.iczopt, p.ttime, p.npath);
+  if (rd(sav::kPercentileCount.read, p.npctl)) {
+    rd.require(p.npctl <= kMaxPercentiles, "MORE THAN 5 PERCENTILES");
+  }
+  if (rd.ok()) rd.read(sav::kPercentiles.read, {p.pctl.range(1, std::max(p.npctl, 0))});
+  rd.require(p.nuncp <= kMaxParams, "MORE THAN 7 UNCERTAIN PARAMETERS");
+}
+
+// The mean and standard deviation of a lognormal variable as those of its logarithm.
+void to_log_space(rec::ProblemReader& rd, Problem& p, int k) {
+  const float m = p.mean(k), sd = p.sdev(k);
+  if (!rd.require(m > 0, std::string(row_name(k)) + ": LOGNORMAL MEAN OF 0 OR BELOW")) return;
+  const float var = std::log(1.0f + sd * sd / (m * m));
+  p.sdev(k) = std::sqrt(var);
+  p.mean(k) = std::log(m) - var / 2.0f;
+}
+
+// Records 8 and 9 of an empirical parameter: its pair count and its pairs.
+void read_empirical(rec::ProblemReader& rd, Problem& p, int id) {
+  if (!rd(sav::kPairCount.read, p.npairs(id))) return;
+  const int n = p.npairs(id);
+  if (!rd.require(n >= 2 && n <= kMaxPairs,
+                  std::string(empirical_name(id)) + ": AN EMPIRICAL TABLE NEEDS 2 TO 50 PAIRS")) {
+    return;
+  }
+  std::vector<rec::Target> pairs;
+  for (int j = 1; j <= n; ++j) {
+    pairs.emplace_back(&p.pval(j, id));
+    pairs.emplace_back(&p.cprob(j, id));
+  }
+  rd.read(sav::kPair.read, pairs);
+}
+
+// Record 7 of parameter k, with the records that follow an empirical one.
+void read_parameter(rec::ProblemReader& rd, Problem& p, int k) {
+  if (!rd(sav::kParameter.read, p.iparid(k), p.itype(k), p.mean(k), p.sdev(k), p.lower(k),
+          p.upper(k))) {
+    return;
+  }
+  if (p.itype(k) == kLognormal) to_log_space(rd, p, k);
+  if (p.itype(k) == kEmpirical) {
+    const int id = p.iparid(k);
+    if (rd.require(id >= 1 && id <= kMaxParams,
+                   "EMPIRICAL TABLE FOR A PARAMETER IDENTITY OUTSIDE 1 TO 7")) {
+      read_empirical(rd, p, id);
+    }
+  }
+}
+
 }  // namespace
 
 const char* row_name(int k) { return kRowNames[k - 1]; }
 const char* empirical_name(int id) { return kEmpiricalNames[id - 1]; }
 
-ReadOutcome tbrinp(std::istream& in, Problem& p) {
-  rec::Reader r(in);
-  rec::ReadStatus s;
-  std::string title;
-  if ((s = r("(A50)", title)) != rec::ReadStatus::Ok) return from_status(s);
-  if ((s = r("(5F10.0,4I5)", p.xmin, p.xmax, p.ymin, p.ymax, p.dlmax, p.iunits, p.nuncp, p.nmcrun,
-             p.iaqtyp)) != rec::ReadStatus::Ok) {
-    return from_status(s);
-  }
-  if ((s = r("(2F10.1,3F10.2)", p.xw, p.yw, p.rw, p.angle, p.maxdd)) != rec::ReadStatus::Ok) {
-    return from_status(s);
-  }
-  if (p.rw <= 0) p.rw = 1.0f;
-  p.angled = p.angle;
-  p.angle = p.angle * 0.0174533f;
-  if ((s = r("(I5,F10.0,I5)", p.iczopt, p.ttime, p.npath)) != rec::ReadStatus::Ok) {
-    return from_status(s);
-  }
-  if ((s = r("(I5)", p.npctl)) != rec::ReadStatus::Ok) return from_status(s);
-  if (p.npctl > kMaxPercentiles) return refused("MORE THAN 5 PERCENTILES");
-  std::span<float> pctl = p.pctl.range(1, std::max(p.npctl, 0));
-  if ((s = r("(5F10.2)", pctl)) != rec::ReadStatus::Ok) return from_status(s);
-  if (p.nuncp > kMaxParams) return refused("MORE THAN 7 UNCERTAIN PARAMETERS");
-  for (int k = 1; k <= p.nuncp; ++k) {
-    if ((s = r("(2I10,4F10.0)", p.iparid(k), p.itype(k), p.mean(k), p.sdev(k), p.lower(k),
-               p.upper(k))) != rec::ReadStatus::Ok) {
-      return from_status(s);
-    }
-    if (p.itype(k) == kLognormal) {
-      const float m = p.mean(k), sd = p.sdev(k);
-      if (!(m > 0)) return refused(std::string(row_name(k)) + ": LOGNORMAL MEAN OF 0 OR BELOW");
-      const float var = std::log(1.0f + sd * sd / (m * m));
-      p.sdev(k) = std::sqrt(var);
-      p.mean(k) = std::log(m) - var / 2.0f;
-    }
-    if (p.itype(k) == kEmpirical) {
-      const int id = p.iparid(k);
-      if (id < 1 || id > kMaxParams) {
-        return refused("EMPIRICAL TABLE FOR A PARAMETER IDENTITY OUTSIDE 1 TO 7");
-      }
-      if ((s = r("(I10)", p.npairs(id))) != rec::ReadStatus::Ok) return from_status(s);
-      const int n = p.npairs(id);
-      if (n < 2 || n > kMaxPairs) {
-        return refused(std::string(empirical_name(id)) +
-                       ": AN EMPIRICAL TABLE NEEDS 2 TO 50 PAIRS");
-      }
-      std::vector<rec::Target> pairs;
-      for (int j = 1; j <= n; ++j) {
-        pairs.emplace_back(&p.pval(j, id));
-        pairs.emplace_back(&p.cprob(j, id));
-      }
-      if ((s = r.read("(2F10.0)", pairs)) != rec::ReadStatus::Ok) return from_status(s);
-    }
-  }
-  return {};
+rec::ReadOutcome tbrinp(std::istream& in, Problem& p) {
+  rec::ProblemReader rd(in);
+  read_general(rd, p);
+  for (int k = 1; rd.ok() && k <= p.nuncp; ++k) read_parameter(rd, p, k);
+  return rd.outcome();
 }
 
 std::string refusal(const Problem& p) {

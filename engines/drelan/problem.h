@@ -6,15 +6,11 @@
 #include <istream>
 #include <string>
 
+#include "engines/drelan/drelan_sav.h"
+#include "records/problem_reader.h"
 #include "records/table.h"
 
 namespace drelan {
-
-inline constexpr int kMaxParams = 7;       // parameter records, and parameter identities 1..7
-inline constexpr int kMaxPairs = 50;       // pairs of one empirical table
-inline constexpr int kMaxPercentiles = 5;  // percentile zones
-inline constexpr int kMaxRuns = 1000;      // Monte Carlo runs (columns of the radius table)
-inline constexpr int kMaxPaths = 100;      // pathlines per zone as stored
 
 // Parameter identities.
 enum ParamId : int {
@@ -59,14 +55,10 @@ struct Problem {
   rec::Table2<float, kMaxPairs, kMaxParams> pval, cprob;
 };
 
-struct ReadOutcome {
-  enum Kind { Ok, Error, End, Refused } kind = Ok;
-  std::string reason;  // for Refused: what the file holds that cannot be run
-};
-
 // TBRINP: reads the problem file record by record. A read error or an early end stops the
-// reading at once; so does a count beyond its table, or a lognormal mean that has no logarithm.
-ReadOutcome tbrinp(std::istream& in, Problem& p);
+// reading at once; so does a count beyond its table, or a lognormal mean that has no logarithm
+// (refused with its reason).
+rec::ReadOutcome tbrinp(std::istream& in, Problem& p);
 
 // Checks a problem that was read whole for data the runs could not use: missing parameters,
 // a leaky aquifer without its confining layer, zone settings out of range (step length, travel

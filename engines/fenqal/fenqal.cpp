@@ -23,7 +23,7 @@ void fenqa8(kit::Kit& kit) {
   if (!out || !plt || !surf) kit.runtime_error("FENQA8", 1);
 
   Problem p;
-  const rec::ReadStatus status = sav ? read_problem(sav, p) : rec::ReadStatus::Error;
+  const rec::ReadStatus status = sav ? read_problem(sav, p).status : rec::ReadStatus::Error;
   if (status != rec::ReadStatus::Ok) {
     read_failure_screen(kit, status);
     return;

@@ -5,12 +5,11 @@
 
 #include <string>
 
+#include "engines/fenqal/fenqal_sav.h"
 #include "records/table.h"
 
 namespace fenqal {
 
-inline constexpr int kMaxWells = 140;  // entries of the well table
-inline constexpr int kMaxTimes = 7;    // front times
 inline constexpr int kMaxPts = 5000;   // stored points of one streamline
 inline constexpr int kMaxFront = 140;  // front points per time: 139 streamlines and the closing one
 inline constexpr int kMaxHeadCols = 5625;  // heads of one grid row

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <string>
 
 #include "engines/fenqal/sort1.h"
 
@@ -22,108 +23,103 @@ bool finite(std::initializer_list<float> values) {
   return true;
 }
 
-// Records 1 to 3 and the rules applied after record 2.
-rec::ReadStatus read_general(rec::Reader& r, Problem& p) {
-  if (auto s = r("(A80)", p.runttl); s != rec::ReadStatus::Ok) return s;
+// Records 1 to 3.
+void read_general(rec::ProblemReader& rd, Problem& p) {
+  rd(sav::kTitle.read, p.runttl);
   // The concentrations carry four implied decimals for this reader; a written point wins.
-  if (auto s = r("(2I5,2F10.4,A10,3I5,L5,I5)", p.nrw, p.npw, p.cinit, p.cinj, p.cunit, p.unitcd,
-                 p.nfwd, p.nrev, p.lcapz, p.ihcalc);
-      s != rec::ReadStatus::Ok) {
-    return s;
-  }
-  if (auto s = r("(3F10.2,F10.6,2F10.2)", p.transm, p.thick, p.poros, p.gradt, p.angle, p.adsorb);
-      s != rec::ReadStatus::Ok) {
-    return s;
-  }
-  return rec::ReadStatus::Ok;
+  rd(sav::kGeneral.read, p.nrw, p.npw, p.cinit, p.cinj, p.cunit, p.unitcd, p.nfwd, p.nrev, p.lcapz,
+     p.ihcalc);
+  rd(sav::kAquifer.read, p.transm, p.thick, p.poros, p.gradt, p.angle, p.adsorb);
+}
+
+// Thickness and porosity divide the velocities; every value that enters them must be finite.
+void check_aquifer(rec::ProblemReader& rd, Problem& p) {
+  rd.require(finite({p.transm, p.thick, p.poros, p.gradt, p.angle, p.adsorb, p.cinit, p.cinj}),
+             "AQUIFER VALUES ARE NOT NUMBERS");
+  rd.require_positive(p.thick, "THICKNESS");
+  if (!rd.require_positive(p.poros, "POROSITY")) return;
+  p.condkx = p.transm / p.thick;
+  p.dflux = p.condkx * p.gradt;
+  p.porvel = p.dflux / p.poros;
+  rd.require(finite({p.condkx, p.dflux, p.porvel}), "AMBIENT FLOW VELOCITY IS NOT A NUMBER");
 }
 
 // Counts the start points into the traced group; refuses counts the well table cannot hold.
-bool apply_counts(Problem& p) {
-  if (p.nrw < 0 || p.npw < 0) return false;
+void apply_counts(rec::ProblemReader& rd, Problem& p) {
+  if (!rd.require(p.nrw >= 0 && p.npw >= 0, "WELL COUNTS MUST NOT BE BELOW 0")) return;
   if (p.lcapz) {
     p.nfwd = 0;
-    if (p.nrev < 0 || p.nrev > kMaxWells) return false;
+    if (!rd.require(p.nrev >= 0 && p.nrev <= kMaxWells, "REVERSE START POINTS MUST BE 0 TO 140"))
+      return;
     p.first_start = p.nrw + p.npw + 1;
     p.npw += p.nrev;
   } else {
     p.nrev = 0;
-    if (p.nfwd < 0 || p.nfwd > kMaxWells) return false;
+    if (!rd.require(p.nfwd >= 0 && p.nfwd <= kMaxWells, "FORWARD START POINTS MUST BE 0 TO 140"))
+      return;
     p.first_start = p.nrw + 1;
     p.nrw += p.nfwd;
   }
-  if (p.nrw > kMaxWells || p.npw > kMaxWells || p.nrw + p.npw > kMaxWells) return false;
+  if (!rd.require(p.nrw <= kMaxWells && p.npw <= kMaxWells && p.nrw + p.npw <= kMaxWells,
+                  "MORE THAN 140 WELLS AND START POINTS")) {
+    return;
+  }
   p.ntot = p.nrw + p.npw;
   if (p.cunit.find_first_not_of(' ') == std::string::npos) p.cunit = "PERCENT   ";
   if (p.unitcd != 1) p.unitcd = 2;
-  return true;
 }
 
-// Thickness and porosity divide the velocities; every value that enters them must be finite.
-bool aquifer_usable(Problem& p) {
-  if (!finite({p.transm, p.thick, p.poros, p.gradt, p.angle, p.adsorb, p.cinit, p.cinj})) {
-    return false;
-  }
-  if (!(p.thick > 0) || !(p.poros > 0)) return false;
-  p.condkx = p.transm / p.thick;
-  p.dflux = p.condkx * p.gradt;
-  p.porvel = p.dflux / p.poros;
-  return finite({p.condkx, p.dflux, p.porvel});
-}
-
-rec::ReadStatus read_wells(rec::Reader& r, Problem& p) {
+// Records 4 to 7, all read as well records, with the defaults of READW.
+void read_wells(rec::ProblemReader& rd, Problem& p) {
   WellTable& w = p.wells;
-  for (int k = 1; k <= p.ntot; ++k) {
-    if (auto s = r("(A10,3F10.1,3F10.2,3I2)", w.wname(k), w.xw(k), w.yw(k), w.qw(k), w.rw(k),
-                   w.conc(k), w.beta(k), w.npath(k), w.iplint(k), w.indic(k));
-        s != rec::ReadStatus::Ok) {
-      return s;
+  for (int k = 1; rd.ok() && k <= p.ntot; ++k) {
+    if (!rd(sav::kWell.read, w.wname(k), w.xw(k), w.yw(k), w.qw(k), w.rw(k), w.conc(k), w.beta(k),
+            w.npath(k), w.iplint(k), w.indic(k))) {
+      return;
     }
-    if (!finite({w.xw(k), w.yw(k), w.qw(k), w.rw(k), w.conc(k), w.beta(k)})) {
-      return rec::ReadStatus::Error;
+    if (rd.require(finite({w.xw(k), w.yw(k), w.qw(k), w.rw(k), w.conc(k), w.beta(k)}),
+                   "WELL " + std::to_string(k) + ": VALUES ARE NOT NUMBERS")) {
+      apply_well_defaults(p, k);
     }
-    apply_well_defaults(p, k);
   }
-  return rec::ReadStatus::Ok;
 }
 
-rec::ReadStatus read_times(rec::Reader& r, Problem& p) {
-  if (auto s = r.read("(I5,5X,7F10.2)", {&p.ntime, p.times.all()}); s != rec::ReadStatus::Ok) {
-    return s;
-  }
-  if (p.ntime < 0 || p.ntime > kMaxTimes) return rec::ReadStatus::Error;
+// Record 8, the first NTIME times sorted.
+void read_times(rec::ProblemReader& rd, Problem& p) {
+  if (!rd.read(sav::kTimes.read, {&p.ntime, p.times.all()})) return;
+  if (!rd.require(p.ntime >= 0 && p.ntime <= kMaxTimes, "FRONT TIMES MUST BE 0 TO 7")) return;
   for (int i = 1; i <= p.ntime; ++i) {
-    if (!std::isfinite(p.times(i))) return rec::ReadStatus::Error;
+    if (!rd.require(std::isfinite(p.times(i)), "FRONT TIMES ARE NOT NUMBERS")) return;
   }
   sort1(p.times.all(), p.ntime);
-  return rec::ReadStatus::Ok;
+}
+
+// Record 11 and the cells of the head grid: the grid divides the study area by its counts and
+// the heads by the conductivity.
+void read_head_grid(rec::ProblemReader& rd, Problem& p) {
+  if (!rd(sav::kHeadGrid.read, p.nhrows, p.nhcols, p.xref, p.yref, p.href)) return;
+  rd.require(p.nhrows >= 1 && p.nhcols >= 1 && p.nhcols <= kMaxHeadCols &&
+                 static_cast<long>(p.nhrows) * p.nhcols <= kMaxHeadNodes,
+             "HEAD GRID: 1 TO 5625 COLUMNS AND AT MOST 1000000 NODES");
+  rd.require(finite({p.xref, p.yref, p.href}), "HEAD GRID: REFERENCE IS NOT A NUMBER");
+  if (!rd.require(p.condkx != 0, "TRANSMISSIVITY IS ZERO")) return;
+  p.dx = part_of_width(p.xmin, p.xmax, p.nhcols);
+  p.dy = part_of_width(p.ymin, p.ymax, p.nhrows);
 }
 
 // Records 9 to 11 and the values derived from them.
-rec::ReadStatus read_run(rec::Reader& r, Problem& p) {
-  if (auto s = r("(2F10.2,2I5)", p.tlimit, p.dlmax, p.ipltsl, p.ipltfr); s != rec::ReadStatus::Ok) {
-    return s;
+void read_run(rec::ProblemReader& rd, Problem& p) {
+  rd(sav::kRun.read, p.tlimit, p.dlmax, p.ipltsl, p.ipltfr);
+  if (!rd(sav::kStudyArea.read, p.xmin, p.xmax, p.ymin, p.ymax)) return;
+  if (!rd.require(finite({p.tlimit, p.dlmax, p.xmin, p.xmax, p.ymin, p.ymax}),
+                  "TIME LIMIT, STEP OR STUDY AREA IS NOT A NUMBER")) {
+    return;
   }
-  if (auto s = r("(4F10.1)", p.xmin, p.xmax, p.ymin, p.ymax); s != rec::ReadStatus::Ok) return s;
-  if (!finite({p.tlimit, p.dlmax, p.xmin, p.xmax, p.ymin, p.ymax})) return rec::ReadStatus::Error;
   if (p.dlmax < 1.0E-8f) p.dlmax = part_of_width(p.xmin, p.xmax, 200);
   // A step that is not positive would never carry a streamline forward.
-  if (!(p.dlmax > 0) || !std::isfinite(p.dlmax)) return rec::ReadStatus::Error;
-  if (p.ihcalc == 1) {
-    if (auto s = r("(2I5,3F10.0)", p.nhrows, p.nhcols, p.xref, p.yref, p.href);
-        s != rec::ReadStatus::Ok) {
-      return s;
-    }
-    // The grid divides the study area by its counts and the heads by the conductivity.
-    if (p.nhrows < 1 || p.nhcols < 1 || p.nhcols > kMaxHeadCols ||
-        static_cast<long>(p.nhrows) * p.nhcols > kMaxHeadNodes) {
-      return rec::ReadStatus::Error;
-    }
-    if (!finite({p.xref, p.yref, p.href}) || p.condkx == 0) return rec::ReadStatus::Error;
-    p.dx = part_of_width(p.xmin, p.xmax, p.nhcols);
-    p.dy = part_of_width(p.ymin, p.ymax, p.nhrows);
-  }
-  return rec::ReadStatus::Ok;
+  rd.require(std::isfinite(p.dlmax), "STEP LENGTH IS NOT A NUMBER");
+  rd.require_positive(p.dlmax, "STEP LENGTH");
+  if (p.ihcalc == 1) read_head_grid(rd, p);
 }
 
 }  // namespace
@@ -143,13 +139,13 @@ void apply_well_defaults(Problem& p, int k) {
   }
 }
 
-rec::ReadStatus read_problem(std::istream& in, Problem& p) {
-  rec::Reader r(in);
-  if (auto s = read_general(r, p); s != rec::ReadStatus::Ok) return s;
-  if (!aquifer_usable(p) || !apply_counts(p)) return rec::ReadStatus::Error;
-  if (auto s = read_wells(r, p); s != rec::ReadStatus::Ok) return s;
-  if (auto s = read_times(r, p); s != rec::ReadStatus::Ok) return s;
-  return read_run(r, p);
+rec::ReadOutcome read_problem(std::istream& in, Problem& p) {
+  rec::ProblemReader rd(in);
+  using Part = void (*)(rec::ProblemReader&, Problem&);
+  for (Part part : {read_general, check_aquifer, apply_counts, read_wells, read_times, read_run}) {
+    if (rd.ok()) part(rd, p);
+  }
+  return rd.outcome();
 }
 
 }  // namespace fenqal

@@ -8,13 +8,13 @@
 #include <istream>
 
 #include "engines/fenqal/problem.h"
-#include "records/records.h"
+#include "records/problem_reader.h"
 
 namespace fenqal {
 
-// Ok, Error (a bad field or a refused value: the read-error screen) or End (the file ended early:
-// the end-of-file screen).
-rec::ReadStatus read_problem(std::istream& in, Problem& p);
+// Ok, Error (a bad field, or a refused value with its reason: the read-error screen) or End (the
+// file ended early: the end-of-file screen).
+rec::ReadOutcome read_problem(std::istream& in, Problem& p);
 
 // The defaults of one well record (READW), entry k of the table just read.
 void apply_well_defaults(Problem& p, int k);

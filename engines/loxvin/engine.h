@@ -5,13 +5,15 @@
 #include <string_view>
 
 #include "engines/loxvin/state.h"
+#include "records/problem_reader.h"
 #include "records/records.h"
 
 namespace loxvin {
 
 // problem_file.cpp: LOXVIN.SAV. Ok, or Error for a malformed field or a value the engine cannot
-// use (a count beyond its table, a zero thickness ...), or End for a file that ends early.
-rec::ReadStatus read_problem(std::istream& in, Problem& p);
+// use (a count beyond its table, a zero thickness ...) with its reason, or End for a file that
+// ends early.
+rec::ReadOutcome read_problem(std::istream& in, Problem& p);
 
 // echo.cpp: the input echo at the head of LOXVIN.OUT.
 void echo(Run& r);

@@ -79,9 +79,9 @@ int loxvin_entry(kit::Kit& kit) {
   }
   {
     std::ifstream sav("LOXVIN.SAV");
-    const rec::ReadStatus s = read_problem(sav, r.p);
-    if (s != rec::ReadStatus::Ok) {
-      show_read_error(kit, s);
+    const rec::ReadOutcome read = read_problem(sav, r.p);
+    if (!read.ok()) {
+      show_read_error(kit, read.status);
       kit.stop();
     }
   }

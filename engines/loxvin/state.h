@@ -7,20 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "engines/loxvin/loxvin_sav.h"
 #include "records/table.h"
 #include "screen/kit.h"
 
 namespace loxvin {
 
-inline constexpr int kMaxPumping = 50;
-inline constexpr int kMaxRecharge = 20;
 inline constexpr int kMaxWells = kMaxPumping + kMaxRecharge;
-inline constexpr int kMaxZones = 200;
-inline constexpr int kMaxLines = 55;
 inline constexpr int kMaxNodes = kMaxLines * kMaxLines;
 inline constexpr int kMaxElements = (kMaxLines - 1) * (kMaxLines - 1);
-inline constexpr int kMaxStart = 40;
-inline constexpr int kMaxPaths = 100;
 inline constexpr int kMaxPts = 500;
 inline constexpr int kMaxInter = 10;
 inline constexpr int kMaxHeadPoints = kMaxLines * kMaxLines + 1;

@@ -1,24 +1,11 @@
 #include "engines/tubra/problem.h"
 
 #include <cmath>
-
-#include "records/records.h"
+#include <string>
 
 namespace tubra {
 
 namespace {
-
-ReadResult result_of(rec::ReadStatus s) {
-  switch (s) {
-    case rec::ReadStatus::Ok:
-      return ReadResult::Ok;
-    case rec::ReadStatus::Error:
-      return ReadResult::Error;
-    case rec::ReadStatus::End:
-      break;
-  }
-  return ReadResult::End;
-}
 
 bool finite(std::initializer_list<real> values) {
   for (real v : values) {
@@ -27,67 +14,74 @@ bool finite(std::initializer_list<real> values) {
   return true;
 }
 
+void check_general(rec::ProblemReader& rd, const Problem& p) {
+  rd.require(finite({p.xmin, p.xmax, p.ymin, p.ymax, p.dlmax}), "STUDY AREA IS NOT A NUMBER");
+  rd.require(p.dlmax > 0, p.dlmax == 0 ? "STEP LENGTH IS ZERO" : "STEP LENGTH IS BELOW 0");
+}
+
 // Values the tracing would divide by zero with, or that no table can hold.
-bool usable_well(const Problem& p, int k) {
-  if (!finite({p.xw(k), p.yw(k), p.qw(k), p.transm(k), p.gradt(k), p.angle(k), p.poros(k),
-               p.thick(k), p.dist(k), p.orient(k), p.ttime(k)})) {
-    return false;
+void check_well(rec::ProblemReader& rd, const Problem& p, int k) {
+  const std::string well = "WELL " + std::to_string(k) + ": ";
+  rd.require(finite({p.xw(k), p.yw(k), p.qw(k), p.transm(k), p.gradt(k), p.angle(k), p.poros(k),
+                     p.thick(k), p.dist(k), p.orient(k), p.ttime(k)}),
+             well + "VALUES ARE NOT NUMBERS");
+  rd.require(p.qw(k) != 0, well + "DISCHARGE IS ZERO");
+  rd.require(p.transm(k) > 0, well + "TRANSMISSIVITY MUST BE ABOVE 0");
+  rd.require(p.thick(k) > 0, well + "THICKNESS MUST BE ABOVE 0");
+  rd.require(p.poros(k) > 0, well + "POROSITY MUST BE ABOVE 0");
+  rd.require(p.npath(k) <= kMaxPathlines, well + "MORE THAN 100 PATHLINES");
+}
+
+// Angles to radians; without a boundary the local x axis points against the ambient flow.
+void derive_well(Problem& p, int k) {
+  p.angled(k) = p.angle(k);
+  p.angle(k) = p.angle(k) * kDegree;
+  if (p.ibtype(k) == 0) {
+    p.dist(k) = 0;
+    p.orient(k) = p.angle(k) - 3.1416f;
+    p.oriend(k) = 0;
+  } else {
+    p.oriend(k) = p.orient(k);
+    p.orient(k) = p.orient(k) * kDegree;
   }
-  return p.qw(k) != 0 && p.transm(k) > 0 && p.thick(k) > 0 && p.poros(k) > 0 &&
-         p.npath(k) <= kMaxPathlines;
+}
+
+void check_head_grid(rec::ProblemReader& rd, const Problem& p) {
+  rd.require(finite({p.xref, p.yref, p.href}), "HEAD GRID: REFERENCE IS NOT A NUMBER");
+  rd.require(
+      p.nhrows <= 0 || p.nhcols <= 0 || static_cast<long>(p.nhrows) * p.nhcols <= kMaxHeadNodes,
+      "HEAD GRID: MORE THAN 1000000 NODES");
 }
 
 }  // namespace
 
-ReadResult read_problem(std::istream& in, Problem& p) {
-  rec::Reader read(in);
-  ReadResult r = result_of(read("(A50)", p.runttl));
-  if (r != ReadResult::Ok) return r;
-  p.runttl.resize(50, ' ');
-  r = result_of(read("(5F10.1,2I5)", p.xmin, p.xmax, p.ymin, p.ymax, p.dlmax, p.iunits, p.ihcalc));
-  if (r != ReadResult::Ok) return r;
-  if (!finite({p.xmin, p.xmax, p.ymin, p.ymax, p.dlmax}) || !(p.dlmax > 0))
-    return ReadResult::Error;
-  r = result_of(read("(I5)", p.nwells));
-  if (r != ReadResult::Ok) return r;
-  if (p.nwells > kMaxWells) return ReadResult::Error;
-  for (int k = 1; k <= p.nwells; ++k) {
-    r = result_of(read("(4F10.1,F10.6,3F10.2)", p.xw(k), p.yw(k), p.qw(k), p.transm(k), p.gradt(k),
-                       p.angle(k), p.poros(k), p.thick(k)));
-    if (r != ReadResult::Ok) return r;
-    p.angled(k) = p.angle(k);
-    p.angle(k) = p.angle(k) * kDegree;
-    r = result_of(read("(I5,2F10.2)", p.ibtype(k), p.dist(k), p.orient(k)));
-    if (r != ReadResult::Ok) return r;
-    if (p.ibtype(k) == 0) {
-      // Without a boundary the local x axis points against the ambient flow.
-      p.dist(k) = 0;
-      p.orient(k) = p.angle(k) - 3.1416f;
-      p.oriend(k) = 0;
-    } else {
-      p.oriend(k) = p.orient(k);
-      p.orient(k) = p.orient(k) * kDegree;
+rec::ReadOutcome read_problem(std::istream& in, Problem& p) {
+  rec::ProblemReader rd(in);
+  read_sav(rd, p, [&](SavPart part, int k) {
+    switch (part) {
+      case SavPart::General:
+        check_general(rd, p);
+        break;
+      case SavPart::WellCount:
+        rd.require(p.nwells <= kMaxWells, "MORE THAN 50 WELLS");
+        break;
+      case SavPart::Well:
+        derive_well(p, k);
+        check_well(rd, p, k);
+        break;
+      case SavPart::HeadGrid:
+        check_head_grid(rd, p);
+        break;
     }
-    r = result_of(read("(I5,F10.2,2I5)", p.iczopt(k), p.ttime(k), p.npath(k), p.iplot(k)));
-    if (r != ReadResult::Ok) return r;
-    if (!usable_well(p, k)) return ReadResult::Error;
-  }
-  if (p.ihcalc == 1) {
-    r = result_of(read("(2I5,3F10.0)", p.nhrows, p.nhcols, p.xref, p.yref, p.href));
-    if (r != ReadResult::Ok) return r;
-    if (!finite({p.xref, p.yref, p.href})) return ReadResult::Error;
-    if (p.nhrows > 0 && p.nhcols > 0 && static_cast<long>(p.nhrows) * p.nhcols > kMaxHeadNodes) {
-      return ReadResult::Error;
-    }
-  }
-  return ReadResult::Ok;
+  });
+  return rd.outcome();
 }
 
 void tbrinp(kit::Kit& kit, std::istream& in, Problem& p, int& ierr) {
-  const ReadResult r = read_problem(in, p);
-  if (r == ReadResult::Ok) return;
+  const rec::ReadOutcome r = read_problem(in, p);
+  if (r.ok()) return;
   ierr = 1;
-  if (r == ReadResult::Error) {
+  if (r.status == rec::ReadStatus::Error) {
     engine::error_screen(kit, "TBRINP");
   } else {
     engine::filend_screen(kit, "TBRINP");

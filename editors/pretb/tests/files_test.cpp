@@ -25,7 +25,7 @@ using testsupport::write_file;
 tubra::Problem tubra_reads(std::string_view text) {
   std::istringstream in{std::string(text)};
   tubra::Problem p;
-  EXPECT_EQ(tubra::read_problem(in, p), tubra::ReadResult::Ok);
+  EXPECT_TRUE(tubra::read_problem(in, p).ok());
   return p;
 }
 

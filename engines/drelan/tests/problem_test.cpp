@@ -13,7 +13,7 @@ namespace {
 using drelan_test::Param;
 using drelan_test::Sav;
 
-drelan::ReadOutcome read(const std::string& text, drelan::Problem& p) {
+rec::ReadOutcome read(const std::string& text, drelan::Problem& p) {
   std::istringstream in(text);
   return drelan::tbrinp(in, p);
 }
@@ -34,7 +34,7 @@ TEST(DrelanProblemFile, ReadsWhatTheEditorWrites) {
       text = t + "\x1a";
     }
     drelan::Problem p;
-    ASSERT_EQ(read(text, p).kind, drelan::ReadOutcome::Ok) << crlf;
+    ASSERT_EQ(read(text, p).status, rec::ReadStatus::Ok) << crlf;
     EXPECT_EQ(p.nuncp, 7);
     EXPECT_EQ(p.iaqtyp, 1);
     EXPECT_EQ(p.nmcrun, 3);
@@ -63,7 +63,7 @@ TEST(DrelanProblemFile, SmallValuesTheFixedFieldWouldLoseReadBack) {
   Sav s = Sav::constant().leaky(2.0e-7f);
   s.params[1].mean = 0.03f;  // an F10.1 field
   drelan::Problem p;
-  ASSERT_EQ(read(s.text(), p).kind, drelan::ReadOutcome::Ok);
+  ASSERT_EQ(read(s.text(), p).status, rec::ReadStatus::Ok);
   EXPECT_FLOAT_EQ(p.mean(2), 0.03f);
   EXPECT_FLOAT_EQ(p.mean(6), 2.0e-7f);
 }
@@ -75,7 +75,7 @@ TEST(DrelanProblemFile, ImpliedDecimalsOfTheWellRecord) {
   const std::size_t end = text.find('\n', start);
   text.replace(start, end - start, "       100       200       150     27000         0");
   drelan::Problem p;
-  ASSERT_EQ(read(text, p).kind, drelan::ReadOutcome::Ok);
+  ASSERT_EQ(read(text, p).status, rec::ReadStatus::Ok);
   EXPECT_FLOAT_EQ(p.xw, 10.0f);
   EXPECT_FLOAT_EQ(p.yw, 20.0f);
   EXPECT_FLOAT_EQ(p.rw, 1.5f);
@@ -88,16 +88,16 @@ TEST(DrelanProblemFile, ReadErrorsAndEarlyEnds) {
   std::size_t cut = 0;
   for (int i = 0; i < 3; ++i) cut = text.find('\n', cut) + 1;
   drelan::Problem p;
-  EXPECT_EQ(read(text.substr(0, cut), p).kind, drelan::ReadOutcome::End);
+  EXPECT_EQ(read(text.substr(0, cut), p).status, rec::ReadStatus::End);
   // Cut inside an empirical table.
   Sav e = Sav::constant();
   e.params[0] = {1, 6, 0, 0, 0, 0, {{500, 0}, {1000, 0.5f}, {1500, 1}}};
   const std::string et = e.text();
-  EXPECT_EQ(read(et.substr(0, et.find("1000.0")), p).kind, drelan::ReadOutcome::End);
+  EXPECT_EQ(read(et.substr(0, et.find("1000.0")), p).status, rec::ReadStatus::End);
   // A letter in a numeric field.
   std::string bad = text;
   bad[bad.find("3000.0")] = 'X';
-  EXPECT_EQ(read(bad, p).kind, drelan::ReadOutcome::Error);
+  EXPECT_EQ(read(bad, p).status, rec::ReadStatus::Error);
 }
 
 TEST(DrelanProblemFile, RefusesDataTheRunsCannotUse) {
@@ -141,10 +141,10 @@ TEST(DrelanProblemFile, RefusesDataTheRunsCannotUse) {
   add("POROSITY: NOT GIVEN", [](Sav& s) { s.params[3].id = 8; });
   for (const Case& c : cases) {
     drelan::Problem p;
-    const drelan::ReadOutcome o = read(c.sav.text(), p);
-    const std::string why = o.kind == drelan::ReadOutcome::Refused ? o.reason
-                            : o.kind == drelan::ReadOutcome::Ok    ? drelan::refusal(p)
-                                                                   : "read failed";
+    const rec::ReadOutcome o = read(c.sav.text(), p);
+    const std::string why = !o.reason.empty() ? o.reason
+                            : o.ok()          ? drelan::refusal(p)
+                                              : "read failed";
     EXPECT_NE(why.find(c.what), std::string::npos) << c.what << " -> \"" << why << "\"";
   }
 }

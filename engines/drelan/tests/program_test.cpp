@@ -37,7 +37,7 @@ std::vector<std::string> lines_of(const std::string& text) {
 std::string echo_of(const std::string& sav) {
   std::istringstream in(sav);
   drelan::Problem p;
-  EXPECT_EQ(drelan::tbrinp(in, p).kind, drelan::ReadOutcome::Ok);
+  EXPECT_EQ(drelan::tbrinp(in, p).status, rec::ReadStatus::Ok);
   std::ostringstream out;
   drelan::echo(out, p);
   return out.str();
@@ -392,7 +392,7 @@ TEST(DrelanProgram, PercentileZoneIsTheRunsZoneTurnedIntoTheUserFrame) {
   // The run's radii, traced alone with the same values.
   std::istringstream in(sav.text());
   drelan::Problem p;
-  ASSERT_EQ(drelan::tbrinp(in, p).kind, drelan::ReadOutcome::Ok);
+  ASSERT_EQ(drelan::tbrinp(in, p).status, rec::ReadStatus::Ok);
   drelan::ParameterSet set;
   set.qw = p.mean(1);
   set.condkx = p.mean(2);

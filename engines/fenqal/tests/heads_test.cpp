@@ -20,7 +20,7 @@ using test::SavWell;
 Problem read(const Sav& s) {
   std::istringstream in(s.text());
   Problem p;
-  EXPECT_EQ(read_problem(in, p), rec::ReadStatus::Ok);
+  EXPECT_EQ(read_problem(in, p).status, rec::ReadStatus::Ok);
   return p;
 }
 

@@ -18,7 +18,7 @@ using test::SavWell;
 
 rec::ReadStatus read_text(const std::string& text, Problem& p) {
   std::istringstream in(text);
-  return read_problem(in, p);
+  return read_problem(in, p).status;
 }
 
 Problem read(const Sav& s) {

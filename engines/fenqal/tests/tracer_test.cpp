@@ -24,7 +24,7 @@ constexpr double kPi = std::numbers::pi;
 Problem read(const Sav& s) {
   std::istringstream in(s.text());
   Problem p;
-  EXPECT_EQ(read_problem(in, p), rec::ReadStatus::Ok);
+  EXPECT_EQ(read_problem(in, p).status, rec::ReadStatus::Ok);
   return p;
 }
 

@@ -244,7 +244,7 @@ TEST(LoxvinScreens, PointLimitWarningTexts) {
       kit::Kit kit(b);
       loxvin::Run r(kit);
       std::istringstream in(sav_text(s));
-      ASSERT_EQ(read_problem(in, r.p), rec::ReadStatus::Ok);
+      ASSERT_EQ(read_problem(in, r.p).status, rec::ReadStatus::Ok);
       b.push_text(" ");
       iwarn(r, 3, f.kind, 4);
       ASSERT_EQ(b.screens.size(), 1u);

@@ -241,7 +241,7 @@ struct Bench {
   std::unique_ptr<Run> run = std::make_unique<Run>(kit);
   explicit Bench(const Spec& s) {
     std::istringstream in(sav_text(s));
-    if (read_problem(in, run->p) != rec::ReadStatus::Ok) throw std::runtime_error("unreadable");
+    if (!read_problem(in, run->p).ok()) throw std::runtime_error("unreadable");
     run->out.open("/dev/null");
     if (run->p.ivgen == 1) semi_analytical_setup(*run);
   }

@@ -11,7 +11,7 @@ namespace {
 
 rec::ReadStatus read(const std::string& text, Problem& p) {
   std::istringstream in(text);
-  return read_problem(in, p);
+  return read_problem(in, p).status;
 }
 
 Spec radial() {

@@ -58,7 +58,7 @@ inline std::string sav_text(const ProblemSpec& s) {
 inline Problem problem_of(const ProblemSpec& s) {
   Problem p;
   std::istringstream in(sav_text(s));
-  if (read_problem(in, p) != ReadResult::Ok) throw std::runtime_error("unreadable problem");
+  if (!read_problem(in, p).ok()) throw std::runtime_error("unreadable problem");
   for (int k = 1; k <= p.nwells; ++k) p.u(k) = p.gradt(k) * p.transm(k);
   return p;
 }

@@ -8,9 +8,9 @@
 namespace tubra::test {
 namespace {
 
-ReadResult read_text(const std::string& text, Problem& p) {
+rec::ReadStatus read_text(const std::string& text, Problem& p) {
   std::istringstream in(text);
-  return read_problem(in, p);
+  return read_problem(in, p).status;
 }
 
 ProblemSpec two_wells() {
@@ -38,7 +38,7 @@ ProblemSpec two_wells() {
 
 TEST(ProblemFile, ReadsRecordsAndSetsWellDefaults) {
   Problem p;
-  ASSERT_EQ(read_text(sav_text(two_wells()), p), ReadResult::Ok);
+  ASSERT_EQ(read_text(sav_text(two_wells()), p), rec::ReadStatus::Ok);
   EXPECT_EQ(p.runttl, std::string("TEST PROBLEM") + std::string(38, ' '));
   EXPECT_FLOAT_EQ(p.xmin, -1000);
   EXPECT_FLOAT_EQ(p.dlmax, 5);
@@ -73,7 +73,7 @@ TEST(ProblemFile, FieldForms) {
       "    2     10000   20    1\r\n"
       "\x1a";
   Problem p;
-  ASSERT_EQ(read_text(text, p), ReadResult::Ok);
+  ASSERT_EQ(read_text(text, p), rec::ReadStatus::Ok);
   EXPECT_FLOAT_EQ(p.xmin, -100.0f);
   EXPECT_FLOAT_EQ(p.dlmax, 5.0f);
   EXPECT_EQ(p.ihcalc, 0);  // blank
@@ -90,7 +90,7 @@ TEST(ProblemFile, Refusals) {
   struct Case {
     const char* name;
     std::string text;
-    ReadResult expected;
+    rec::ReadStatus expected;
   };
   auto replace = [&](const std::string& from, const std::string& to) {
     std::string t = good;
@@ -113,18 +113,18 @@ TEST(ProblemFile, Refusals) {
   ProblemSpec still = two_wells();
   still.dlmax = 0;
   const Case cases[] = {
-      {"letter in a field", replace("   -1000.0", "   -1O00.0"), ReadResult::Error},
-      {"point in an integer field", replace("    2   ", "   2.   "), ReadResult::Error},
-      {"ends inside record 4 of well 2", good.substr(0, well2 + 25), ReadResult::End},
-      {"record 7 missing", good.substr(0, good.rfind("   10   15")), ReadResult::End},
-      {"empty", "", ReadResult::End},
-      {"more wells than the tables hold", sav_text(many), ReadResult::Error},
-      {"porosity of zero", sav_text(thin), ReadResult::Error},
-      {"transmissivity of zero", sav_text(dry), ReadResult::Error},
-      {"pumping rate of zero", sav_text(idle), ReadResult::Error},
-      {"thickness of zero", sav_text(flat), ReadResult::Error},
-      {"more pathlines than the angle table holds", sav_text(lines), ReadResult::Error},
-      {"step length of zero", sav_text(still), ReadResult::Error},
+      {"letter in a field", replace("   -1000.0", "   -1O00.0"), rec::ReadStatus::Error},
+      {"point in an integer field", replace("    2   ", "   2.   "), rec::ReadStatus::Error},
+      {"ends inside record 4 of well 2", good.substr(0, well2 + 25), rec::ReadStatus::End},
+      {"record 7 missing", good.substr(0, good.rfind("   10   15")), rec::ReadStatus::End},
+      {"empty", "", rec::ReadStatus::End},
+      {"more wells than the tables hold", sav_text(many), rec::ReadStatus::Error},
+      {"porosity of zero", sav_text(thin), rec::ReadStatus::Error},
+      {"transmissivity of zero", sav_text(dry), rec::ReadStatus::Error},
+      {"pumping rate of zero", sav_text(idle), rec::ReadStatus::Error},
+      {"thickness of zero", sav_text(flat), rec::ReadStatus::Error},
+      {"more pathlines than the angle table holds", sav_text(lines), rec::ReadStatus::Error},
+      {"step length of zero", sav_text(still), rec::ReadStatus::Error},
   };
   for (const Case& c : cases) {
     Problem p;

@@ -1,0 +1,80 @@
+// The layout of LOXVIN.SAV: its records' format texts and its table limits. The engine's reader
+// and the editor's reader and writer all follow it. An editor links the library loxvin_sav (no
+// tracing code), writes each record with rec::fmt_stored(sav::kXxx.write, ...) and reads it
+// through a rec::ProblemReader with sav::kXxx.edit (the engine reads with sav::kXxx.read; the
+// two differ only for the reverse start points).
+//
+// Records in file order ("semi" = IHDATA 0, "grid" = IHDATA 1 or 2): kTitle, kControl,
+// kStudyArea, kStep (semi), kGrid (grid), kGridLines twice (grid with IUGRID other than 1: the
+// x lines, then the y lines, each one statement of eight a line), kAquifer (IUAQFR 1) or
+// kZoneCount and per zone kZoneNumber, kZoneArea, kZoneProperties; kHeadFile (grid), kTimes,
+// kWellCounts, per pumping well kPumpingSemi or kPumpingGrid, per recharge well kRechargeSemi or
+// kRechargeGrid, kFlow (semi), kLeaky (semi, IAQTYP 1), kUnconfined (semi, IAQTYP 2),
+// kStartCount and per point kForwardStart, kStartCount and per point kReverseStart, and
+// kHeadGrid (IHCALC 1).
+#pragma once
+
+#include "records/problem_reader.h"
+
+namespace loxvin {
+
+inline constexpr int kMaxPumping = 50;
+inline constexpr int kMaxRecharge = 20;
+inline constexpr int kMaxZones = 200;
+inline constexpr int kMaxLines = 55;   // grid lines each way
+inline constexpr int kMaxStart = 40;   // forward and reverse start points each
+inline constexpr int kMaxPaths = 100;  // capture-zone pathlines of one well
+
+namespace sav {
+inline constexpr rec::RecordFormat kTitle{"(A50)"};
+// IAQTYP, IUGRID, IUAQFR, IHDATA, INUMER, IUNITS, IBCODE, IHCALC.
+inline constexpr rec::RecordFormat kControl{"(8I5)"};
+// XMIN, XMAX, YMIN, YMAX.
+inline constexpr rec::RecordFormat kStudyArea{"(4F10.1)", "(4F10.0)"};
+// DLMAX.
+inline constexpr rec::RecordFormat kStep{"(F10.1)", "(F10.0)"};
+// NCOLS, NROWS, NUMSCH.
+inline constexpr rec::RecordFormat kGrid{"(3I5)"};
+// XGRID(1..NCOLS), then YGRID(1..NROWS).
+inline constexpr rec::RecordFormat kGridLines{"(8F10.1)", "(8F10.0)"};
+// TRANSM, THICK, POROS, STRIPW.
+inline constexpr rec::RecordFormat kAquifer{"(4F10.2)", "(4F10.0)"};
+// NZONES.
+inline constexpr rec::RecordFormat kZoneCount{"(I5)"};
+// IZONE, the zone's number (not used when read).
+inline constexpr rec::RecordFormat kZoneNumber{"(I5)"};
+// ZXL, ZXR, ZYB, ZYT.
+inline constexpr rec::RecordFormat kZoneArea{"(4F10.1)", "(4F10.0)"};
+// TX, TY, THICK, POROS.
+inline constexpr rec::RecordFormat kZoneProperties{"(3F10.1,F10.2)", "(4F10.0)"};
+// HEDFIL.
+inline constexpr rec::RecordFormat kHeadFile{"(1X,A30)"};
+// TMAX, TCZ.
+inline constexpr rec::RecordFormat kTimes{"(2F10.2)", "(2F10.0)"};
+// NPW, NRW.
+inline constexpr rec::RecordFormat kWellCounts{"(2I5)"};
+// IWELL, XW, YW, QW, RW, ICZFLG, NPATH, RINF.
+inline constexpr rec::RecordFormat kPumpingSemi{"(I5,4F10.1,2I5,F10.1)", "(I5,4F10.0,2I5,F10.0)"};
+// IWELL, XW, YW, QW, ICZFLG, NPATH.
+inline constexpr rec::RecordFormat kPumpingGrid{"(I5,3F10.1,2I5)", "(I5,3F10.0,2I5)"};
+// IWELL, XW, YW, QW, RW: written with the pumping format, the line ending after RW.
+inline constexpr rec::RecordFormat kRechargeSemi{kPumpingSemi.write, "(I5,4F10.0)"};
+// IWELL, XW, YW, QW: written with the pumping format, the line ending after QW.
+inline constexpr rec::RecordFormat kRechargeGrid{kPumpingGrid.write, "(I5,3F10.0)"};
+// GRADT, ANGLE, IBOUND.
+inline constexpr rec::RecordFormat kFlow{"(F10.6,F10.2,I5)", "(F10.0,F10.0,I5)"};
+// KPRIM, BPRIM.
+inline constexpr rec::RecordFormat kLeaky{"(F10.6,F10.2)", "(2F10.0)"};
+// WRECH, HZERO.
+inline constexpr rec::RecordFormat kUnconfined{"(F10.6,F10.2)", "(2F10.0)"};
+// NFWD, then NREV.
+inline constexpr rec::RecordFormat kStartCount{"(I5)"};
+// IPATH (not used when read), XSTART, YSTART.
+inline constexpr rec::RecordFormat kForwardStart{"(I5,2(F10.1))", "(I5,2F10.0)"};
+// The editor reads the reverse points with one implied decimal.
+inline constexpr rec::RecordFormat kReverseStart{"(I5,2(F10.1))", "(I5,2F10.0)", "(I5,2F10.1)"};
+// NHROWS, NHCOLS, XREF, YREF, HREF.
+inline constexpr rec::RecordFormat kHeadGrid{"(2I5,3F10.2)", "(2I5,3F10.0)"};
+}  // namespace sav
+
+}  // namespace loxvin

@@ -88,7 +88,7 @@ TEST(PrednFiles, DrelanReadsWhatPrednWrites) {
   Problem p = demo();
   std::istringstream in(problem_text(p));
   drelan::Problem d;
-  ASSERT_EQ(drelan::tbrinp(in, d).kind, drelan::ReadOutcome::Ok);
+  ASSERT_EQ(drelan::tbrinp(in, d).status, rec::ReadStatus::Ok);
   EXPECT_EQ(drelan::refusal(d), "");
   EXPECT_EQ(d.nuncp, 7);
   EXPECT_EQ(d.nmcrun, 250);
@@ -156,7 +156,7 @@ TEST(PrednFiles, SmallValuesSurviveTheirFields) {
   p.mean(6) = 2.0e-7f;  // F10.6
   std::istringstream in(problem_text(p));
   drelan::Problem d;
-  ASSERT_EQ(drelan::tbrinp(in, d).kind, drelan::ReadOutcome::Ok);
+  ASSERT_EQ(drelan::tbrinp(in, d).status, rec::ReadStatus::Ok);
   EXPECT_FLOAT_EQ(d.mean(2), 0.03f);
   EXPECT_FLOAT_EQ(d.mean(6), 2.0e-7f);
 }
@@ -171,7 +171,7 @@ TEST(PrednFiles, NoPercentilesWriteAnEmptyLineThatBothReadersTake) {
   EXPECT_EQ(read_problem(in, q), LoadResult::Ok);
   std::istringstream again(text);
   drelan::Problem d;
-  EXPECT_EQ(drelan::tbrinp(again, d).kind, drelan::ReadOutcome::Ok);
+  EXPECT_EQ(drelan::tbrinp(again, d).status, rec::ReadStatus::Ok);
 }
 
 // Files not written by PREDN: counts beyond the tables are refused and never kept; a file cut

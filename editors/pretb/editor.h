@@ -36,6 +36,14 @@ class Editor {
  private:
   void load();
   void save();
+
+  // The steps of the capture-zone screen; each returns false when navigation left it.
+  void draw_zone_screen(int k, bool lclr);
+  bool zone_type_and_time(int k, bool lclr);
+  bool zone_type_accepted(int k, int type);
+  bool travel_time(int k, bool lclr);
+  bool hybrid_time_long_enough(int k) const;
+  bool zone_pathlines(int k, bool lclr);
 };
 
 }  // namespace pretb

@@ -41,7 +41,7 @@ TEST(LoxvinFiles, GridTablesByteForByte) {
 // with a stale head-calculation flag ends its plot file without a head-grid block.
 TEST(LoxvinFiles, PlotGrammarOfBothOptions) {
   testsupport::TempDir dir;
-  Spec s;
+  ProblemInput s;
   s.xmin = s.ymin = -1000;
   s.xmax = s.ymax = 1000;
   s.gradt = 0.001f;
@@ -112,7 +112,7 @@ struct BadFile {
 
 TEST(LoxvinScreens, ReadErrorsOfBothFiles) {
   const std::string good = sav_text([] {
-    Spec s;
+    ProblemInput s;
     s.pumping = {Pumping{}};
     return s;
   }());
@@ -163,8 +163,8 @@ TEST(LoxvinScreens, ReadErrorsOfBothFiles) {
 }
 
 // Uniform flow along a long strip of land: the pathline reaches 500 points at x = 5090.
-Spec long_pathline() {
-  Spec s;
+ProblemInput long_pathline() {
+  ProblemInput s;
   s.xmin = 0;
   s.xmax = 10000;
   s.ymin = 0;
@@ -237,7 +237,7 @@ TEST(LoxvinScreens, PointLimitWarningTexts) {
   for (int ihdata : {0, 2})
     for (const Form& f : forms) {
       testsupport::TempDir dir;
-      Spec s;
+      ProblemInput s;
       s.ihdata = ihdata;
       s.ncols = s.nrows = 3;
       RecordingBackend b;
@@ -276,7 +276,7 @@ TEST(LoxvinScreens, PointLimitWarningTexts) {
 // start is almost zero, so ten halvings of the step do not agree with its midpoint.
 TEST(LoxvinScreens, StepCheckMessageWaitsForAKey) {
   testsupport::TempDir dir;
-  Spec s;
+  ProblemInput s;
   s.xmin = s.ymin = -5000;
   s.xmax = s.ymax = 5000;
   s.dlmax = 100;

@@ -36,7 +36,7 @@ struct Zone {
 };
 
 // A problem of either option. Semi-analytical unless ihdata > 0.
-struct Spec {
+struct ProblemInput {
   std::string title = "LOXVIN TEST PROBLEM";
   int iaqtyp = 0, iugrid = 1, iuaqfr = 1, ihdata = 0, iunits = 0, ibcode = 0, ihcalc = 0;
   float xmin = -2000, xmax = 2000, ymin = -2000, ymax = 2000, dlmax = 10;
@@ -56,7 +56,7 @@ struct Spec {
   float xref = 0, yref = 0, href = 0;
 };
 
-inline std::string sav_text(const Spec& s) {
+inline std::string sav_text(const ProblemInput& s) {
   const bool semi = s.ihdata == 0;
   std::string t = rec::fmt("(A50)", s.title);
   t += rec::fmt("(8I5)", s.iaqtyp, s.iugrid, s.iuaqfr, s.ihdata, 0, s.iunits, s.ibcode, s.ihcalc);
@@ -234,12 +234,12 @@ inline double polygon_area(const std::vector<std::pair<double, double>>& v) {
   return std::fabs(a) / 2;
 }
 
-// A Run whose problem is read from a spec, for the routines tested on their own.
+// A Run whose problem is read from a input, for the routines tested on their own.
 struct Bench {
   kit::HeadlessBackend backend;
   kit::Kit kit{backend};
   std::unique_ptr<Run> run = std::make_unique<Run>(kit);
-  explicit Bench(const Spec& s) {
+  explicit Bench(const ProblemInput& s) {
     std::istringstream in(sav_text(s));
     if (!read_problem(in, run->p).ok()) throw std::runtime_error("unreadable");
     run->out.open("/dev/null");
@@ -247,7 +247,7 @@ struct Bench {
   }
   // The numerical option: heads read from a grid head file's text, the grid set up and the
   // cell velocities computed, as the main program and the driver do.
-  Bench(const Spec& s, const std::string& heads) : Bench(s) {
+  Bench(const ProblemInput& s, const std::string& heads) : Bench(s) {
     std::istringstream in(heads);
     if (read_heads(in, *run) != rec::ReadStatus::Ok) throw std::runtime_error("unreadable heads");
     if (run->p.numsch == 1) switch_numbering(*run);

@@ -11,8 +11,8 @@
 namespace loxvin::test {
 namespace {
 
-Spec grid_spec(int ncols, int nrows, float xmax, float ymax, int ihdata = 1) {
-  Spec s;
+ProblemInput grid_input(int ncols, int nrows, float xmax, float ymax, int ihdata = 1) {
+  ProblemInput s;
   s.ihdata = ihdata;
   s.xmin = 0;
   s.ymin = 0;
@@ -34,7 +34,7 @@ std::string numbered_heads(int n) {
 
 TEST(LoxvinGrid, NumberingAlongYAndTheSwitchFromAlongX) {
   testsupport::TempDir dir;
-  Spec s = grid_spec(3, 2, 20, 10);
+  ProblemInput s = grid_input(3, 2, 20, 10);
   s.numsch = 1;
   Bench b(s, numbered_heads(6));
   const Grid& g = *b.run->g;
@@ -54,7 +54,7 @@ TEST(LoxvinGrid, NumberingAlongYAndTheSwitchFromAlongX) {
   Bench by(s, numbered_heads(6));
   for (int n = 1; n <= 6; ++n) EXPECT_EQ(by.run->g->hnode(n), n);
   // Heads at block centres are renumbered the same way over the cells.
-  Spec c = grid_spec(4, 3, 30, 20, 2);
+  ProblemInput c = grid_input(4, 3, 30, 20, 2);
   c.numsch = 1;
   Bench bc(c, numbered_heads(6));
   EXPECT_EQ(bc.run->g->hcen(2), 4);  // cell column 1, row 2 is the file's fourth
@@ -63,7 +63,7 @@ TEST(LoxvinGrid, NumberingAlongYAndTheSwitchFromAlongX) {
 
 TEST(LoxvinGrid, HeadFileReading) {
   testsupport::TempDir dir;
-  Spec s = grid_spec(3, 2, 20, 10);
+  ProblemInput s = grid_input(3, 2, 20, 10);
   Bench b(s);
   auto read = [&](const std::string& text) {
     std::istringstream in(text);
@@ -89,7 +89,7 @@ TEST(LoxvinGrid, HeadFileReading) {
 TEST(LoxvinCellVelocity, FacesOfSimpleFields) {
   testsupport::TempDir dir;
   const std::vector<float> xs = lines(0, 100, 6), ys = lines(0, 50, 3);
-  Spec s = grid_spec(6, 3, 100, 50);
+  ProblemInput s = grid_input(6, 3, 100, 50);
   // Uniform heads: no flow, pattern 2 and no gradient both ways.
   Bench flat(s, heads_text(xs, ys, [](double, double) { return 10.0; }));
   for (int e = 1; e <= 10; ++e) {
@@ -148,7 +148,7 @@ TEST(LoxvinCellVelocity, PatternsAndLinearFlags) {
       {"convergent", 100, 100, 112.5, 0, -5, 4, 1, 3},
   };
   for (const Faces& c : cases) {
-    Spec s = grid_spec(4, 2, 300, 100, 2);
+    ProblemInput s = grid_input(4, 2, 300, 100, 2);
     rec::Items pairs;
     pairs.add(1).add(c.h1).add(2).add(c.h2).add(3).add(c.h3);
     Bench b(s, rec::format("(5(I5,F10.3))", pairs));
@@ -167,7 +167,7 @@ TEST(LoxvinCellVelocity, PatternsAndLinearFlags) {
 
 TEST(LoxvinCellVelocity, BlockCentredEdgesAndImpermeableZones) {
   testsupport::TempDir dir;
-  Spec s = grid_spec(5, 3, 40, 20, 2);
+  ProblemInput s = grid_input(5, 3, 40, 20, 2);
   s.iuaqfr = 0;
   // The right half has no conductivity: no flow through the face between the halves.
   s.zones = {{0, 40, 0, 20, 100, 100, 10, 0.25f}, {20, 40, 0, 20, 0, 0, 10, 0.25f}};
@@ -188,7 +188,7 @@ TEST(LoxvinCellVelocity, FaceVelocitiesAreContinuous) {
   std::uniform_real_distribution<float> u(0, 1);
   for (int ihdata : {1, 2})
     for (int iugrid : {1, 0}) {
-      Spec s = grid_spec(9, 7, 800, 600, ihdata);
+      ProblemInput s = grid_input(9, 7, 800, 600, ihdata);
       s.iugrid = iugrid;
       if (iugrid == 0) {
         s.xgrid = {0, 30, 100, 150, 300, 420, 500, 700, 800};
@@ -231,7 +231,7 @@ struct CellCase {
 
 TEST(LoxvinCellStep, ExitTimesAndHandOver) {
   testsupport::TempDir dir;
-  Spec s = grid_spec(4, 4, 30, 30, 2);
+  ProblemInput s = grid_input(4, 4, 30, 30, 2);
   const float never = 1.0e20f;
   const std::vector<CellCase> cases = {
       {"uniform 2 in x", 2, 2, 0, 0, 10, 15, 1e6, 5, never, 20, 15, 8, 0},
@@ -270,7 +270,7 @@ TEST(LoxvinCellStep, ExitTimesAndHandOver) {
 
 TEST(LoxvinCellStep, EdgeOfTheStudyAreaStopsTheParticle) {
   testsupport::TempDir dir;
-  Spec s = grid_spec(4, 4, 30, 30, 2);
+  ProblemInput s = grid_input(4, 4, 30, 30, 2);
   const std::vector<float> cx = centres(lines(0, 30, 4));
   Bench b(s, heads_text(cx, cx, [](double x, double) { return 10 - 0.001 * x; }));
   loxvin::Run& r = *b;
@@ -286,7 +286,7 @@ TEST(LoxvinCellStep, EdgeOfTheStudyAreaStopsTheParticle) {
 // report says so and the time counts as zero.
 TEST(LoxvinCellStep, NegativeExitTimeIsReported) {
   testsupport::TempDir dir;
-  Spec s = grid_spec(4, 4, 30, 30, 2);
+  ProblemInput s = grid_input(4, 4, 30, 30, 2);
   const std::vector<float> cx = centres(lines(0, 30, 4));
   Bench b(s, heads_text(cx, cx, [](double x, double) { return 10 - 0.001 * x; }));
   loxvin::Run& r = *b;
@@ -307,7 +307,7 @@ TEST(LoxvinCellStep, NegativeExitTimeIsReported) {
 // the run did not complete.
 TEST(LoxvinElementSearch, UnplaceablePointEndsTheRunWithAScreen) {
   testsupport::TempDir dir;
-  Spec s = grid_spec(3, 3, 0, 0);
+  ProblemInput s = grid_input(3, 3, 0, 0);
   s.iugrid = 0;
   s.xgrid = {0, 10, 20};
   s.ygrid = {0, 10, 20};
@@ -331,7 +331,7 @@ TEST(LoxvinElementSearch, UnplaceablePointEndsTheRunWithAScreen) {
 
 TEST(LoxvinElementSearch, GridLinesAndTheMoveDirection) {
   testsupport::TempDir dir;
-  Spec s = grid_spec(8, 3, 0, 0);
+  ProblemInput s = grid_input(8, 3, 0, 0);
   s.iugrid = 0;
   s.xgrid = {0, 10, 25, 40, 60, 65, 90, 100};
   s.ygrid = {0, 5, 30};
@@ -352,7 +352,7 @@ TEST(LoxvinElementSearch, GridLinesAndTheMoveDirection) {
 
 TEST(LoxvinCheckedStep, EdgeCutAppliesTheFirstSideOnly) {
   testsupport::TempDir dir;
-  Spec s;
+  ProblemInput s;
   s.xmin = s.ymin = 0;
   s.xmax = s.ymax = 100;
   Bench b(s);

@@ -38,7 +38,7 @@ TEST(LoxvinHeadSurface, ClosedForms) {
   };
   for (const HeadCase& c : cases) {
     testsupport::TempDir dir;
-    Spec s;
+    ProblemInput s;
     s.xmin = s.ymin = 0;
     s.xmax = s.ymax = 100;
     s.iaqtyp = c.iaqtyp;
@@ -103,7 +103,7 @@ TEST(LoxvinHeadSurface, HeadsBeyondTheRangeOfARealAreNodesWithoutAHead) {
   };
   for (const Case& c : cases) {
     testsupport::TempDir dir;
-    Spec s;
+    ProblemInput s;
     s.xmin = s.ymin = 0;
     s.xmax = 150;
     s.ymax = 100;
@@ -132,7 +132,7 @@ TEST(LoxvinHeadSurface, StripHeadsMatchStripVelocities) {
   testsupport::TempDir dir;
   const float w = 200, k = 10, b = 10;
   for (int code = 1; code <= 4; ++code) {
-    Spec s;
+    ProblemInput s;
     s.ymin = 0;
     s.ymax = w;
     s.ibcode = code;

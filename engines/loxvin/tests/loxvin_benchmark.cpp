@@ -12,8 +12,8 @@ namespace loxvin::test {
 namespace {
 
 // 50 pumping wells spread over a 10 km square in a uniform regional flow.
-Spec fifty_wells(int ihdata) {
-  Spec s;
+ProblemInput fifty_wells(int ihdata) {
+  ProblemInput s;
   s.ihdata = ihdata;
   s.xmin = s.ymin = 0;
   s.xmax = s.ymax = 10000;
@@ -30,7 +30,7 @@ Spec fifty_wells(int ihdata) {
   return s;
 }
 
-double field_head(const Spec& s, double x, double y) {
+double field_head(const ProblemInput& s, double x, double y) {
   double h = 100 - 0.001 * (x * std::cos(20 / 57.29578) + y * std::sin(20 / 57.29578));
   for (const Pumping& w : s.pumping)
     h += w.q / (2 * 3.14159265 * 100) * std::log(std::max(std::hypot(x - w.x, y - w.y), 0.5));
@@ -51,7 +51,7 @@ void report(benchmark::State& state, long steps) {
 
 void BM_SemiAnalyticalZones(benchmark::State& state) {
   testsupport::TempDir dir;
-  const Spec s = fifty_wells(0);
+  const ProblemInput s = fifty_wells(0);
   long steps = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -68,7 +68,7 @@ BENCHMARK(BM_SemiAnalyticalZones)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_NumericalZones(benchmark::State& state) {
   testsupport::TempDir dir;
-  const Spec s = fifty_wells(2);
+  const ProblemInput s = fifty_wells(2);
   const std::vector<float> c = centres(lines(0, 10000, 55));
   const std::string heads =
       heads_text(c, c, [&](double x, double y) { return field_head(s, x, y); });

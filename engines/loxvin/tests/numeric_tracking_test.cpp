@@ -10,8 +10,8 @@
 namespace loxvin::test {
 namespace {
 
-Spec grid(float x0, float x1, float y0, float y1, int ncols, int nrows, int ihdata) {
-  Spec s;
+ProblemInput grid(float x0, float x1, float y0, float y1, int ncols, int nrows, int ihdata) {
+  ProblemInput s;
   s.ihdata = ihdata;
   s.xmin = x0;
   s.xmax = x1;
@@ -44,7 +44,7 @@ Path trace(Bench& b, float x, float y, float tlim) {
 TEST(LoxvinNumericTracking, UniformHeadsGiveUniformFlow) {
   testsupport::TempDir dir;
   for (int ihdata : {1, 2}) {
-    Spec s = grid(0, 1000, 0, 500, 11, 6, ihdata);
+    ProblemInput s = grid(0, 1000, 0, 500, 11, 6, ihdata);
     const std::vector<float> xs = lines(0, 1000, 11), ys = lines(0, 500, 6);
     auto h = [](double x, double) { return 10 - 0.001 * x; };
     Bench b(s, ihdata == 1 ? heads_text(xs, ys, h) : heads_text(centres(xs), centres(ys), h));
@@ -63,7 +63,7 @@ TEST(LoxvinNumericTracking, UniformHeadsGiveUniformFlow) {
 TEST(LoxvinNumericTracking, LargestGrid) {
   testsupport::TempDir dir;
   for (int ihdata : {1, 2}) {
-    Spec s = grid(0, 5400, 0, 5400, 55, 55, ihdata);
+    ProblemInput s = grid(0, 5400, 0, 5400, 55, 55, ihdata);
     const std::vector<float> l = lines(0, 5400, 55);
     auto h = [](double x, double y) { return 20 - 0.001 * x - 0.0005 * y; };
     Bench b(s, ihdata == 1 ? heads_text(l, l, h) : heads_text(centres(l), centres(l), h));
@@ -79,7 +79,7 @@ TEST(LoxvinNumericTracking, LargestGrid) {
 TEST(LoxvinNumericTracking, InCellSolutionIsExact) {
   testsupport::TempDir dir;
   for (int ihdata : {1, 2}) {
-    Spec s = grid(100, 1100, 100, 1100, 11, 11, ihdata);
+    ProblemInput s = grid(100, 1100, 100, 1100, 11, 11, ihdata);
     const std::vector<float> l = lines(100, 1100, 11);
     auto h = [](double x, double y) { return 100 - 1.25e-4 * (x * x - y * y); };
     Bench b(s, ihdata == 1 ? heads_text(l, l, h) : heads_text(centres(l), centres(l), h));
@@ -103,8 +103,8 @@ void expect_axis_vertices(const Result& r, double x0) {
   EXPECT_NEAR(polygon_area(v), 1000 * 3650 / (0.25 * 10), 0.04 * 1.46e6);
 }
 
-Spec well_in_flow(int ihdata, float xw) {
-  Spec s = grid(0, 2000, 0, 2000, 41, 41, ihdata);
+ProblemInput well_in_flow(int ihdata, float xw) {
+  ProblemInput s = grid(0, 2000, 0, 2000, 41, 41, ihdata);
   s.tcz = 3650;
   s.pumping = {Pumping{xw, xw, 1000, 0, 1, 100, 0}};
   return s;
@@ -142,7 +142,7 @@ TEST(LoxvinNumericCaptureZone, NodalHeadsMatchTheAnalyticalZone) {
 TEST(LoxvinNumericTracking, SinkCellEndsAtItsCentre) {
   testsupport::TempDir dir;
   const std::vector<float> c = centres(lines(0, 2000, 41));
-  Spec s = well_in_flow(2, 1025);
+  ProblemInput s = well_in_flow(2, 1025);
   s.pumping[0].flag = 0;
   s.fwd = {{600, 1030}};
   s.tmax = 1e6f;
@@ -161,7 +161,7 @@ TEST(LoxvinNumericTracking, SinkCellEndsAtItsCentre) {
 TEST(LoxvinNumericCaptureZone, ShortCaptureTimeStartsInsideTheLimit) {
   testsupport::TempDir dir;
   const std::vector<float> c = centres(lines(0, 2000, 41));
-  Spec s = well_in_flow(2, 1025);
+  ProblemInput s = well_in_flow(2, 1025);
   s.tcz = 5;
   Result r;
   run_in(r, sav_text(s),
@@ -188,7 +188,7 @@ TEST(LoxvinNumericCaptureZone, WellsOnTheGridEdge) {
   const std::vector<float> l = lines(0, 1000, 11);
   for (int ihdata : {1, 2}) {
     testsupport::TempDir dir;
-    Spec s = grid(0, 1000, 0, 1000, 11, 11, ihdata);
+    ProblemInput s = grid(0, 1000, 0, 1000, 11, 11, ihdata);
     s.tcz = 2000;
     for (const Point& w : wells) s.pumping.push_back(Pumping{w.first, w.second, 500, 0, 1, 8, 0});
     Result r;

@@ -14,14 +14,14 @@ rec::ReadStatus read(const std::string& text, Problem& p) {
   return read_problem(in, p).status;
 }
 
-Spec radial() {
-  Spec s;
+ProblemInput radial() {
+  ProblemInput s;
   s.pumping = {Pumping{}};
   return s;
 }
 
-Spec numerical() {
-  Spec s;
+ProblemInput numerical() {
+  ProblemInput s;
   s.ihdata = 1;
   s.xmin = 0;
   s.xmax = 100;
@@ -34,7 +34,7 @@ Spec numerical() {
 }
 
 TEST(LoxvinProblemFile, SemiAnalyticalRecords) {
-  Spec s = radial();
+  ProblemInput s = radial();
   s.iuaqfr = 0;  // the semi-analytical option always reads a uniform aquifer
   s.iaqtyp = 1;
   s.kprim = 0.001f;
@@ -87,7 +87,7 @@ TEST(LoxvinProblemFile, SemiAnalyticalRecords) {
 }
 
 TEST(LoxvinProblemFile, NumericalRecords) {
-  Spec s = numerical();
+  ProblemInput s = numerical();
   Problem p;
   ASSERT_EQ(read(sav_text(s), p), rec::ReadStatus::Ok);
   EXPECT_EQ(p.isol, 2);
@@ -122,7 +122,7 @@ TEST(LoxvinProblemFile, NumericalRecords) {
 
 // A recharge well's line ends after its rate: whatever follows is no capture flag.
 TEST(LoxvinProblemFile, RechargeLineCarriesNoCaptureFlag) {
-  Spec s = numerical();
+  ProblemInput s = numerical();
   s.recharge = {Recharge{20, 20, 300, 0}};
   std::string text = sav_text(s);
   const std::string line = rec::fmt("(I5,3F10.1)", 1, 20.0f, 20.0f, 300.0f);
@@ -137,63 +137,63 @@ TEST(LoxvinProblemFile, RechargeLineCarriesNoCaptureFlag) {
 
 struct Refusal {
   const char* what;
-  std::function<void(Spec&)> change;
+  std::function<void(ProblemInput&)> change;
   rec::ReadStatus status;
 };
 
 TEST(LoxvinProblemFile, RefusesWhatTheEngineCannotUse) {
   const std::vector<Refusal> cases = {
-      {"51 pumping wells", [](Spec& s) { s.pumping.assign(51, Pumping{}); },
+      {"51 pumping wells", [](ProblemInput& s) { s.pumping.assign(51, Pumping{}); },
        rec::ReadStatus::Error},
       {"41 forward points",
-       [](Spec& s) {
+       [](ProblemInput& s) {
          s.fwd.assign(41, {1, 1});
        },
        rec::ReadStatus::Error},
-      {"101 pathlines", [](Spec& s) { s.pumping[0].npath = 101; }, rec::ReadStatus::Error},
-      {"strip code 9", [](Spec& s) { s.ibcode = 9; }, rec::ReadStatus::Error},
-      {"boundary 5", [](Spec& s) { s.ibound = 5; }, rec::ReadStatus::Error},
-      {"zero start radius", [](Spec& s) { s.pumping[0].rw = 0; }, rec::ReadStatus::Error},
-      {"zero capture time", [](Spec& s) { s.tcz = 0; }, rec::ReadStatus::Error},
-      {"zero thickness", [](Spec& s) { s.thick = 0; }, rec::ReadStatus::Error},
-      {"zero porosity", [](Spec& s) { s.poros = 0; }, rec::ReadStatus::Error},
-      {"zero step", [](Spec& s) { s.dlmax = 0; }, rec::ReadStatus::Error},
-      {"empty study area", [](Spec& s) { s.xmax = s.xmin; }, rec::ReadStatus::Error},
+      {"101 pathlines", [](ProblemInput& s) { s.pumping[0].npath = 101; }, rec::ReadStatus::Error},
+      {"strip code 9", [](ProblemInput& s) { s.ibcode = 9; }, rec::ReadStatus::Error},
+      {"boundary 5", [](ProblemInput& s) { s.ibound = 5; }, rec::ReadStatus::Error},
+      {"zero start radius", [](ProblemInput& s) { s.pumping[0].rw = 0; }, rec::ReadStatus::Error},
+      {"zero capture time", [](ProblemInput& s) { s.tcz = 0; }, rec::ReadStatus::Error},
+      {"zero thickness", [](ProblemInput& s) { s.thick = 0; }, rec::ReadStatus::Error},
+      {"zero porosity", [](ProblemInput& s) { s.poros = 0; }, rec::ReadStatus::Error},
+      {"zero step", [](ProblemInput& s) { s.dlmax = 0; }, rec::ReadStatus::Error},
+      {"empty study area", [](ProblemInput& s) { s.xmax = s.xmin; }, rec::ReadStatus::Error},
       {"leaky, zero aquitard conductivity",
-       [](Spec& s) {
+       [](ProblemInput& s) {
          s.iaqtyp = 1;
          s.bprim = 1;
        },
        rec::ReadStatus::Error},
       {"unconfined with a recharge well",
-       [](Spec& s) {
+       [](ProblemInput& s) {
          s.iaqtyp = 2;
          s.hzero = 20;
          s.recharge = {Recharge{}};
        },
        rec::ReadStatus::Error},
-      {"strip without width", [](Spec& s) { s.ibcode = 1; }, rec::ReadStatus::Error},
+      {"strip without width", [](ProblemInput& s) { s.ibcode = 1; }, rec::ReadStatus::Error},
       {"head grid of 56 rows",
-       [](Spec& s) {
+       [](ProblemInput& s) {
          s.ihcalc = 1;
          s.nhrows = 56;
          s.nhcols = 2;
        },
        rec::ReadStatus::Error},
       {"numerical, one grid row",
-       [](Spec& s) {
+       [](ProblemInput& s) {
          s = numerical();
          s.nrows = 1;
        },
        rec::ReadStatus::Error},
       {"numerical, 56 grid columns",
-       [](Spec& s) {
+       [](ProblemInput& s) {
          s = numerical();
          s.ncols = 56;
        },
        rec::ReadStatus::Error},
       {"numerical, lines not ascending",
-       [](Spec& s) {
+       [](ProblemInput& s) {
          s = numerical();
          s.iugrid = 0;
          s.ncols = 3;
@@ -203,7 +203,7 @@ TEST(LoxvinProblemFile, RefusesWhatTheEngineCannotUse) {
        },
        rec::ReadStatus::Error},
       {"numerical, 201 zones",
-       [](Spec& s) {
+       [](ProblemInput& s) {
          s = numerical();
          s.iuaqfr = 0;
          s.zones.assign(201, Zone{0, 1, 0, 1, 1, 1, 1, 0.2f});
@@ -211,7 +211,7 @@ TEST(LoxvinProblemFile, RefusesWhatTheEngineCannotUse) {
        rec::ReadStatus::Error},
   };
   for (const Refusal& c : cases) {
-    Spec s = radial();
+    ProblemInput s = radial();
     c.change(s);
     Problem p;
     EXPECT_EQ(read(sav_text(s), p), c.status) << c.what;

@@ -11,8 +11,8 @@
 namespace loxvin::test {
 namespace {
 
-Spec uniform_flow(float angle) {
-  Spec s;
+ProblemInput uniform_flow(float angle) {
+  ProblemInput s;
   s.xmin = 0;
   s.xmax = 1000;
   s.ymin = 0;
@@ -68,7 +68,7 @@ TEST(LoxvinSemiTracking, UniformFlowIsStraightWithExactTimes) {
 
 TEST(LoxvinSemiTracking, PointLimitCutsThePathline) {
   testsupport::TempDir dir;
-  Spec s = uniform_flow(0);
+  ProblemInput s = uniform_flow(0);
   s.xmax = 10000;
   Bench b(s);
   Traced t = trace(b, 100, 500, 1, 1e9);
@@ -81,7 +81,7 @@ TEST(LoxvinSemiTracking, PointLimitCutsThePathline) {
 // A forward pathline from upstream ends exactly on the pumping well's centre.
 TEST(LoxvinSemiTracking, ForwardPathlineEndsAtTheWell) {
   testsupport::TempDir dir;
-  Spec s;
+  ProblemInput s;
   s.gradt = 0.001f;
   s.pumping = {Pumping{0, 0, 1000, 0.5f, 0, 0, 0}};
   Bench b(s);
@@ -94,7 +94,7 @@ TEST(LoxvinSemiTracking, ForwardPathlineEndsAtTheWell) {
 // report instead of tracing NaN.
 TEST(LoxvinSemiTracking, DewateredAquiferStopsThePathline) {
   testsupport::TempDir dir;
-  Spec s;
+  ProblemInput s;
   s.iaqtyp = 2;
   s.transm = 200;
   s.thick = 20;
@@ -112,7 +112,7 @@ TEST(LoxvinSemiTracking, DewateredAquiferStopsThePathline) {
   EXPECT_GT(std::hypot(last.first, last.second), 10);  // stopped short of the well
 }
 
-Result run_spec(const Spec& s) {
+Result run_input(const ProblemInput& s) {
   Result r;
   run_in(r, sav_text(s));
   EXPECT_EQ(r.end.code, 0) << r.end.text;
@@ -128,7 +128,7 @@ double radius(const std::pair<double, double>& v, double x0 = 0, double y0 = 0) 
 TEST(LoxvinSemiCaptureZone, StartCircle) {
   testsupport::TempDir dir;
   for (auto [tcz, rstart] : std::vector<std::pair<float, double>>{{3650, 0.5}, {0.001f, 0.11284}}) {
-    Spec s;
+    ProblemInput s;
     s.tcz = tcz;
     s.pumping = {Pumping{}};
     Bench b(s);
@@ -144,9 +144,9 @@ TEST(LoxvinSemiCaptureZone, StartCircle) {
 
 TEST(LoxvinSemiCaptureZone, RadialIsochrone) {
   testsupport::TempDir dir;
-  Spec s;
+  ProblemInput s;
   s.pumping = {Pumping{}};
-  Result r = run_spec(s);
+  Result r = run_input(s);
   auto v = vertices(r, 1);
   ASSERT_EQ(v.size(), 20u);
   const double expected = std::sqrt(1000 * 3650 / (3.1416 * 0.25 * 10));  // 681.71
@@ -163,12 +163,12 @@ TEST(LoxvinSemiCaptureZone, RadialIsochrone) {
 // ds/dt = A/s + U upstream, A = Q/(2π b n), U = K i / n.
 TEST(LoxvinSemiCaptureZone, WellInUniformFlowAndItsRotation) {
   testsupport::TempDir dir;
-  Spec s;
+  ProblemInput s;
   s.xmin = s.ymin = -20000;
   s.xmax = s.ymax = 20000;
   s.gradt = 0.001f;
   s.pumping = {Pumping{}};
-  Result r = run_spec(s);
+  Result r = run_input(s);
   auto v = vertices(r, 1);
   ASSERT_EQ(v.size(), 20u);
   EXPECT_NEAR(v[0].first, 588.06, 0.6);
@@ -178,16 +178,16 @@ TEST(LoxvinSemiCaptureZone, WellInUniformFlowAndItsRotation) {
   // Shorter and longer times on the same axis.
   for (auto [tcz, down, up] : std::vector<std::tuple<float, double, double>>{
            {365, 205.96, -225.42}, {36500, 1312.82, -3221.12}}) {
-    Spec t = s;
+    ProblemInput t = s;
     t.tcz = tcz;
-    auto tv = vertices(run_spec(t), 1);
+    auto tv = vertices(run_input(t), 1);
     ASSERT_EQ(tv.size(), 20u);
     EXPECT_NEAR(tv[0].first, down, 1e-3 * down + 0.05) << tcz;
     EXPECT_NEAR(tv[10].first, up, -1e-3 * up + 0.05) << tcz;
   }
 
   s.angle = 90;
-  Result turned = run_spec(s);
+  Result turned = run_input(s);
   auto w = vertices(turned, 1);
   ASSERT_EQ(w.size(), 20u);
   for (int m = 0; m < 20; ++m) {  // turned by 90 degrees: vertex m + 5 is vertex m rotated
@@ -200,7 +200,7 @@ TEST(LoxvinSemiCaptureZone, WellInUniformFlowAndItsRotation) {
 
 TEST(LoxvinSemiCaptureZone, LeakyAndUnconfinedRadii) {
   testsupport::TempDir dir;
-  Spec leaky;
+  ProblemInput leaky;
   leaky.iaqtyp = 1;
   leaky.kprim = 0.001f;
   leaky.bprim = 1;
@@ -211,26 +211,26 @@ TEST(LoxvinSemiCaptureZone, LeakyAndUnconfinedRadii) {
   for (auto [tcz, r] :
        std::vector<std::pair<float, double>>{{365, 199.54}, {3650, 505.15}, {36500, 998.67}}) {
     leaky.tcz = tcz;
-    for (const auto& p : vertices(run_spec(leaky), 1)) EXPECT_NEAR(radius(p), r, 1e-3 * r) << tcz;
+    for (const auto& p : vertices(run_input(leaky), 1)) EXPECT_NEAR(radius(p), r, 1e-3 * r) << tcz;
   }
 
-  Spec thiem;
+  ProblemInput thiem;
   thiem.iaqtyp = 2;
   thiem.transm = 200;
   thiem.thick = 20;
   thiem.hzero = 20;
   thiem.pumping = {Pumping{0, 0, 500, 0.5f, 1, 20, 1000}};
-  for (const auto& p : vertices(run_spec(thiem), 1)) EXPECT_NEAR(radius(p), 346.37, 0.35);
+  for (const auto& p : vertices(run_input(thiem), 1)) EXPECT_NEAR(radius(p), 346.37, 0.35);
 
   thiem.wrech = 0.001f;
   thiem.pumping[0].rinf = 398.94f;
-  for (const auto& p : vertices(run_spec(thiem), 1)) EXPECT_NEAR(radius(p), 287.91, 0.3);
+  for (const auto& p : vertices(run_input(thiem), 1)) EXPECT_NEAR(radius(p), 287.91, 0.3);
 }
 
 // A strip with barriers on both sides: on the centre line v = (Q/(2 b n W)) coth(π x / W).
 TEST(LoxvinSemiCaptureZone, StripAndItsWorkingFrames) {
   testsupport::TempDir dir;
-  Spec s;
+  ProblemInput s;
   s.xmin = -6000;
   s.xmax = 6000;
   s.ymin = 0;
@@ -241,19 +241,19 @@ TEST(LoxvinSemiCaptureZone, StripAndItsWorkingFrames) {
   // decides how many tiny steps a pathline takes.
   s.pumping = {Pumping{0, 100, 1000, 0.5f, 1, 10, 0}};
   s.fwd = {{-3000, 40}};
-  Result base = run_spec(s);
+  Result base = run_input(s);
   auto v = vertices(base, 1);
   ASSERT_EQ(v.size(), 10u);
   EXPECT_NEAR(v[0].first, 3694.1, 4);
   EXPECT_NEAR(v[5].first, -3694.1, 4);
 
   // The same strip lying between y = -100 and y = 100: every point written 100 lower.
-  Spec shifted = s;
+  ProblemInput shifted = s;
   shifted.ymin = -100;
   shifted.ymax = 100;
   shifted.pumping[0].y = 0;
   shifted.fwd = {{-3000, -60}};
-  Result sh = run_spec(shifted);
+  Result sh = run_input(shifted);
   ASSERT_EQ(sh.plot.curves.size(), base.plot.curves.size());
   for (std::size_t c = 0; c < base.plot.curves.size(); ++c) {
     const auto& a = base.plot.curves[c].points;
@@ -267,7 +267,7 @@ TEST(LoxvinSemiCaptureZone, StripAndItsWorkingFrames) {
 
   // The strip standing between x = 0 and x = 200, flow and points turned with it: the working
   // frame turns it back, so every point is the base problem's point turned.
-  Spec upright = s;
+  ProblemInput upright = s;
   upright.xmin = 0;
   upright.xmax = 200;
   upright.ymin = -6000;
@@ -276,7 +276,7 @@ TEST(LoxvinSemiCaptureZone, StripAndItsWorkingFrames) {
   upright.pumping[0].x = 100;
   upright.pumping[0].y = 0;
   upright.fwd = {{160, -3000}};
-  Result up = run_spec(upright);
+  Result up = run_input(upright);
   ASSERT_EQ(up.plot.curves.size(), base.plot.curves.size());
   for (std::size_t c = 0; c < base.plot.curves.size(); ++c) {
     const auto& a = base.plot.curves[c].points;
@@ -297,7 +297,7 @@ TEST(LoxvinSemiCaptureZone, StripAndItsWorkingFrames) {
 // working frame.
 TEST(LoxvinSemiCaptureZone, TurnedStripWithAStreamMatchesItsWorkingFrame) {
   testsupport::TempDir dir;
-  Spec user;
+  ProblemInput user;
   user.xmin = 100;
   user.xmax = 300;
   user.ymin = -500;
@@ -316,7 +316,7 @@ TEST(LoxvinSemiCaptureZone, TurnedStripWithAStreamMatchesItsWorkingFrame) {
   user.yref = -500;
   user.href = 10;
   auto working = [&](Point p) { return Point(p.second - user.ymin, user.xmax - p.first); };
-  Spec work = user;
+  ProblemInput work = user;
   work.xmin = 0;
   work.xmax = user.ymax - user.ymin;
   work.ymin = 0;
@@ -341,8 +341,8 @@ TEST(LoxvinSemiCaptureZone, TurnedStripWithAStreamMatchesItsWorkingFrame) {
     EXPECT_FLOAT_EQ(r.p.xfwd(1), 800);  // (y - YMIN, XMAX - XMIN): on the working top edge
     EXPECT_FLOAT_EQ(r.p.yfwd(1), 200);
   }
-  Result a = run_spec(user);
-  Result b = run_spec(work);
+  Result a = run_input(user);
+  Result b = run_input(work);
   ASSERT_EQ(a.plot.curves.size(), 9u);
   ASSERT_EQ(b.plot.curves.size(), a.plot.curves.size());
   for (std::size_t c = 0; c < a.plot.curves.size(); ++c) {

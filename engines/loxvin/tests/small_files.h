@@ -131,7 +131,8 @@ inline constexpr const char* kGridSav = R"(SMALL GRID
     0
 )";
 
-inline constexpr const char* kGridHeads = R"(    1    10.000    2     9.900    3     9.800    4    10.000    5     9.900
+inline constexpr const char* kGridHeads =
+    R"(    1    10.000    2     9.900    3     9.800    4    10.000    5     9.900
     6     9.800
 )";
 

@@ -34,7 +34,7 @@ TEST(LoxvinTerminal, MissingProblemFile) {
 TEST(LoxvinTerminal, PointLimitWarningKeys) {
   if (!testsupport::have_tmux()) GTEST_SKIP() << "tmux is not installed";
   testsupport::TempDir dir;
-  Spec s;
+  ProblemInput s;
   s.xmin = s.ymin = 0;
   s.xmax = 10000;
   s.ymax = 1000;

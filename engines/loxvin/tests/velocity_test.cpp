@@ -13,8 +13,8 @@ namespace {
 
 constexpr double kPiD = std::numbers::pi;
 
-Spec one_well(float x, float y) {
-  Spec s;
+ProblemInput one_well(float x, float y) {
+  ProblemInput s;
   s.pumping = {Pumping{x, y, 1000, 0.5f, 0, 0, 0}};
   return s;
 }
@@ -22,7 +22,7 @@ Spec one_well(float x, float y) {
 TEST(LoxvinVelocity, ConfinedWellsAndImages) {
   testsupport::TempDir dir;
   // One pumping well: Q/(2π b n r) towards the well; a recharge well of the same rate, away.
-  Spec s = one_well(0, 0);
+  ProblemInput s = one_well(0, 0);
   Bench b(s);
   float vx, vy;
   convel(*b, 100, 0, vx, vy);
@@ -37,7 +37,7 @@ TEST(LoxvinVelocity, ConfinedWellsAndImages) {
   EXPECT_NEAR(vy, -speed, 1e-6);
 
   // A barrier on the left: no flow across x = XMIN.
-  Spec barrier = one_well(-1900, 300);
+  ProblemInput barrier = one_well(-1900, 300);
   barrier.ibound = 3;
   Bench bb(barrier);
   for (float y : {-500.0f, 300.0f, 1200.0f}) {
@@ -45,7 +45,7 @@ TEST(LoxvinVelocity, ConfinedWellsAndImages) {
     EXPECT_NEAR(vx, 0, 1e-6) << y;
   }
   // A stream on top: along y = YMAX the flow is normal to it and twice the well's own.
-  Spec stream = one_well(0, 1900);
+  ProblemInput stream = one_well(0, 1900);
   stream.ibound = -2;
   Bench sb(stream);
   convel(*sb, 0, 2000, vx, vy);
@@ -95,7 +95,7 @@ TEST(LoxvinVelocity, StripSumsMatchImageRows) {
   testsupport::TempDir dir;
   const float w = 200;
   for (int code = 1; code <= 4; ++code) {
-    Spec s;
+    ProblemInput s;
     s.ymin = 0;
     s.ymax = w;
     s.ibcode = code;
@@ -116,7 +116,7 @@ TEST(LoxvinVelocity, StripSumsMatchImageRows) {
 
 TEST(LoxvinVelocity, StripFarFieldAndOverflow) {
   testsupport::TempDir dir;
-  Spec s = one_well(0, 100);
+  ProblemInput s = one_well(0, 100);
   s.xmin = -50000;
   s.xmax = 50000;
   s.ymin = 0;
@@ -135,7 +135,7 @@ TEST(LoxvinVelocity, StripFarFieldAndOverflow) {
 
 TEST(LoxvinVelocity, LeakyAndUnconfinedWells) {
   testsupport::TempDir dir;
-  Spec s = one_well(0, 0);
+  ProblemInput s = one_well(0, 0);
   s.iaqtyp = 1;
   s.kprim = 0.001f;
   s.bprim = 1;
@@ -148,7 +148,7 @@ TEST(LoxvinVelocity, LeakyAndUnconfinedWells) {
   lconvel(*b, 100, 0, vx, vy);
   EXPECT_NEAR(-vx, 0.57936, 2e-4);
 
-  Spec u = one_well(0, 0);
+  ProblemInput u = one_well(0, 0);
   u.iaqtyp = 2;
   u.pumping[0].q = 500;
   u.pumping[0].rinf = 1000;

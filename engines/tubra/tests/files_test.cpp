@@ -19,21 +19,21 @@ struct Result {
   std::string out, plt, surf;
 };
 
-Result run_tubra(const ProblemSpec& spec) {
-  testsupport::write_file("TUBRA.SAV", sav_text(spec));
+Result run_tubra(const ProblemInput& input) {
+  testsupport::write_file("TUBRA.SAV", sav_text(input));
   kit::HeadlessBackend b;
   Result r;
   r.exit = kit::run_program(b, &tubra_entry);
   r.out = read_file("TUBRA.OUT");
   r.plt = read_file("ZORP.PLT");
-  if (spec.ihcalc == 1) r.surf = read_file("SURF.DAT");
+  if (input.ihcalc == 1) r.surf = read_file("SURF.DAT");
   return r;
 }
 
-ProblemSpec case_a(int iczopt, float ttime, int npath) {
-  ProblemSpec s;
+ProblemInput case_a(int iczopt, float ttime, int npath) {
+  ProblemInput s;
   s.title = "Case A: single well, uniform flow to the east";
-  WellSpec w;
+  WellInput w;
   w.iczopt = iczopt;
   w.ttime = ttime;
   w.npath = npath;
@@ -51,13 +51,13 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 TEST(RunFiles, EchoAndRecordsOfATimeRelatedZone) {
   testsupport::TempDir dir;
-  ProblemSpec spec = case_a(2, 100, 20);
-  spec.ihcalc = 1;
-  spec.nhrows = 10;
-  spec.nhcols = 15;
-  spec.xref = -1000;
-  spec.href = 100;
-  const Result r = run_tubra(spec);
+  ProblemInput input = case_a(2, 100, 20);
+  input.ihcalc = 1;
+  input.nhrows = 10;
+  input.nhcols = 15;
+  input.xref = -1000;
+  input.href = 100;
+  const Result r = run_tubra(input);
   ASSERT_EQ(r.exit.code, 0);
   const std::string echo =
       "Case A: single well, uniform flow to the east     \n"
@@ -115,15 +115,15 @@ TEST(RunFiles, ReportRepeatsEveryPlottedCurve) {
   // A stream well with flow away from the stream: contribution line, three dividing
   // streamlines, the boundary line and five pathlines.
   testsupport::TempDir dir;
-  ProblemSpec spec;
-  spec.xmin = -200;
-  spec.xmax = 1000;
-  WellSpec w;
+  ProblemInput input;
+  input.xmin = -200;
+  input.xmax = 1000;
+  WellInput w;
   w.ibtype = 1;
   w.dist = 100;
   w.npath = 5;
-  spec.wells = {w};
-  const Result r = run_tubra(spec);
+  input.wells = {w};
+  const Result r = run_tubra(input);
   ASSERT_EQ(r.exit.code, 0);
   const testsupport::PlotFile plot = testsupport::parse_plot_file(r.plt);
   ASSERT_TRUE(plot.problems.empty()) << plot.problems.front();
@@ -152,10 +152,10 @@ TEST(RunFiles, ReportRepeatsEveryPlottedCurve) {
 
 TEST(RunFiles, WellsDoNotInterfere) {
   testsupport::TempDir dir;
-  ProblemSpec alone = case_a(1, 400, 3);
+  ProblemInput alone = case_a(1, 400, 3);
   alone.wells[0].xw = 100;
-  ProblemSpec both = alone;
-  WellSpec stream;  // two stagnation points on a stream, pathlines traced
+  ProblemInput both = alone;
+  WellInput stream;  // two stagnation points on a stream, pathlines traced
   stream.angle = 180;
   stream.ibtype = 1;
   stream.dist = 100;
@@ -170,16 +170,16 @@ TEST(RunFiles, WellsDoNotInterfere) {
 
 TEST(RunFiles, NoWells) {
   testsupport::TempDir dir;
-  ProblemSpec spec;
-  Result r = run_tubra(spec);
+  ProblemInput input;
+  Result r = run_tubra(input);
   EXPECT_EQ(r.plt, "    -1000.      500.     -500.      500.    0\n");
   EXPECT_EQ(r.out.substr(r.out.size() - 29), "     NUMBER OF WELLS =     0\n");
   // Heads asked for without a well: the block is written, and no node has a head.
-  spec.ihcalc = 1;
-  spec.nhrows = 2;
-  spec.nhcols = 3;
-  spec.href = 50;
-  r = run_tubra(spec);
+  input.ihcalc = 1;
+  input.nhrows = 2;
+  input.nhcols = 3;
+  input.href = 50;
+  r = run_tubra(input);
   ASSERT_EQ(r.exit.code, 0);
   EXPECT_EQ(r.surf, "");
   const testsupport::PlotFile plot = testsupport::parse_plot_file(r.plt);
@@ -198,15 +198,15 @@ TEST(RunFiles, NoWells) {
 // are written as nodes without a head, never as an infinity or a row of asterisks.
 TEST(RunFiles, HeadsBeyondTheRangeOfARealAreNodesWithoutAHead) {
   testsupport::TempDir dir;
-  ProblemSpec spec = case_a(2, 100, 4);
-  spec.wells[0].qw = 3.0e38f;
-  spec.wells[0].transm = 1.0e-3f;
-  spec.ihcalc = 1;
-  spec.nhrows = 2;
-  spec.nhcols = 3;
-  spec.xref = -900;
-  spec.href = 50;
-  const Result r = run_tubra(spec);
+  ProblemInput input = case_a(2, 100, 4);
+  input.wells[0].qw = 3.0e38f;
+  input.wells[0].transm = 1.0e-3f;
+  input.ihcalc = 1;
+  input.nhrows = 2;
+  input.nhcols = 3;
+  input.xref = -900;
+  input.href = 50;
+  const Result r = run_tubra(input);
   ASSERT_EQ(r.exit.code, 0);
   EXPECT_EQ(r.surf, "");
   const std::string grid = r.plt.substr(r.plt.find(" GRID & HEADS"));
@@ -223,15 +223,15 @@ TEST(RunFiles, HeadsBeyondTheRangeOfARealAreNodesWithoutAHead) {
 // A study area wider than the range of a real: its cells fit, and are written as numbers.
 TEST(RunFiles, CellsOfAStudyAreaWiderThanARealFit) {
   testsupport::TempDir dir;
-  ProblemSpec spec;
-  spec.xmin = spec.ymin = -3.0e38f;
-  spec.xmax = spec.ymax = 3.0e38f;
-  spec.dlmax = 6.0e36f;
-  spec.ihcalc = 1;
-  spec.nhrows = 2;
-  spec.nhcols = 3;
-  spec.href = 50;
-  const Result r = run_tubra(spec);
+  ProblemInput input;
+  input.xmin = input.ymin = -3.0e38f;
+  input.xmax = input.ymax = 3.0e38f;
+  input.dlmax = 6.0e36f;
+  input.ihcalc = 1;
+  input.nhrows = 2;
+  input.nhcols = 3;
+  input.href = 50;
+  const Result r = run_tubra(input);
   ASSERT_EQ(r.exit.code, 0);
   const std::string grid = r.plt.substr(r.plt.find(" GRID & HEADS"));
   const std::string cells =
@@ -243,8 +243,8 @@ TEST(RunFiles, CellsOfAStudyAreaWiderThanARealFit) {
 }
 
 // Heads from the uniform gradient plus Thiem's logarithm, with the image of a boundary.
-double closed_form_head(const ProblemSpec& s, double x, double y) {
-  const WellSpec& w = s.wells[0];
+double closed_form_head(const ProblemInput& s, double x, double y) {
+  const WellInput& w = s.wells[0];
   const double k = w.transm / w.thick, q = w.transm * w.gradt / w.thick;
   const double a = w.angle * std::numbers::pi / 180, th = w.orient * std::numbers::pi / 180;
   const double xi = w.xw - 2 * w.dist * std::cos(th), yi = w.yw - 2 * w.dist * std::sin(th);
@@ -264,16 +264,16 @@ double closed_form_head(const ProblemSpec& s, double x, double y) {
 TEST(RunFiles, HeadGridAndSurfaceFile) {
   struct Case {
     const char* name;
-    ProblemSpec spec;
+    ProblemInput input;
     int without_head;
   };
-  ProblemSpec h1 = case_a(2, 100, 20);
+  ProblemInput h1 = case_a(2, 100, 20);
   h1.ihcalc = 1;
   h1.nhrows = 10;
   h1.nhcols = 15;
   h1.xref = -1000;
   h1.href = 100;
-  ProblemSpec h2;
+  ProblemInput h2;
   h2.xmin = -200;
   h2.xmax = 1000;
   h2.ihcalc = 1;
@@ -281,21 +281,21 @@ TEST(RunFiles, HeadGridAndSurfaceFile) {
   h2.nhcols = 12;
   h2.xref = 1000;
   h2.href = 10;
-  WellSpec stream;
+  WellInput stream;
   stream.angle = 180;
   stream.ibtype = 1;
   stream.dist = 100;
   h2.wells = {stream};
   // A barrier at 30 degrees crossing the grid's corner, the flow along it, the reference point
   // between nodes.
-  ProblemSpec h3;
+  ProblemInput h3;
   h3.xmin = h3.ymin = -500;
   h3.xmax = h3.ymax = 500;
   h3.ihcalc = 1;
   h3.nhrows = h3.nhcols = 10;
   h3.xref = h3.yref = 420;
   h3.href = 20;
-  WellSpec barrier;
+  WellInput barrier;
   barrier.xw = 100;
   barrier.yw = 50;
   barrier.angle = 120;
@@ -311,12 +311,12 @@ TEST(RunFiles, HeadGridAndSurfaceFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testsupport::TempDir dir;
-    const Result r = run_tubra(c.spec);
+    const Result r = run_tubra(c.input);
     const testsupport::PlotFile plot = testsupport::parse_plot_file(r.plt);
     ASSERT_TRUE(plot.problems.empty()) << plot.problems.front();
     ASSERT_TRUE(plot.grid.has_value());
     const auto& g = *plot.grid;
-    const ProblemSpec& s = c.spec;
+    const ProblemInput& s = c.input;
     const double dx = (s.xmax - s.xmin) / s.nhcols, dy = (s.ymax - s.ymin) / s.nhrows;
     EXPECT_EQ(g.ibflag, s.wells[0].ibtype > 0 ? 1 : 0);
     EXPECT_NEAR(g.hsent, g.hmin - 999.0, 1e-3);
@@ -331,7 +331,7 @@ TEST(RunFiles, HeadGridAndSurfaceFile) {
           ++missing;
           // Only nodes beyond the boundary: on the far side of the line through the foot of
           // the well, across the local x axis.
-          const WellSpec& w = s.wells[0];
+          const WellInput& w = s.wells[0];
           const double th = w.orient * std::numbers::pi / 180;
           EXPECT_LT((x - w.xw) * std::cos(th) + (y - w.yw) * std::sin(th), -w.dist);
           continue;

@@ -18,7 +18,7 @@
 namespace tubra::test {
 
 // Aquifer of the reference cases: T = 500, i = 0.002 (U = 1), B = 10, n = 0.25.
-struct WellSpec {
+struct WellInput {
   float xw = 0, yw = 0, qw = 500, transm = 500, gradt = 0.002f, angle = 0, poros = 0.25f,
         thick = 10;
   int ibtype = 0;
@@ -28,22 +28,22 @@ struct WellSpec {
   int npath = 0, iplot = 0;
 };
 
-struct ProblemSpec {
+struct ProblemInput {
   std::string title = "TEST PROBLEM";
   float xmin = -1000, xmax = 500, ymin = -500, ymax = 500, dlmax = 5;
   int iunits = 0, ihcalc = 0;
-  std::vector<WellSpec> wells;
+  std::vector<WellInput> wells;
   int nhrows = 0, nhcols = 0;
   float xref = 0, yref = 0, href = 0;
 };
 
-inline std::string sav_text(const ProblemSpec& s) {
+inline std::string sav_text(const ProblemInput& s) {
   std::string title = s.title;
   title.resize(50, ' ');
   std::string t = rec::fmt("(A50)", title);
   t += rec::fmt_stored("(5F10.1,2I5)", s.xmin, s.xmax, s.ymin, s.ymax, s.dlmax, s.iunits, s.ihcalc);
   t += rec::fmt("(I5)", static_cast<int>(s.wells.size()));
-  for (const WellSpec& w : s.wells) {
+  for (const WellInput& w : s.wells) {
     t += rec::fmt_stored("(4F10.1,F10.6,3F10.2)", w.xw, w.yw, w.qw, w.transm, w.gradt, w.angle,
                          w.poros, w.thick);
     t += rec::fmt_stored("(I5,2F10.2)", w.ibtype, w.dist, w.orient);
@@ -55,7 +55,7 @@ inline std::string sav_text(const ProblemSpec& s) {
   return t;
 }
 
-inline Problem problem_of(const ProblemSpec& s) {
+inline Problem problem_of(const ProblemInput& s) {
   Problem p;
   std::istringstream in(sav_text(s));
   if (!read_problem(in, p).ok()) throw std::runtime_error("unreadable problem");
@@ -77,7 +77,7 @@ class RecordingBackend : public kit::HeadlessBackend {
 
 // One well of a problem traced in process, with the report and plot text kept.
 struct Traced {
-  explicit Traced(const ProblemSpec& s, int well = 1)
+  explicit Traced(const ProblemInput& s, int well = 1)
       : problem(problem_of(s)), kit(backend), zone(std::make_unique<Zone>()) {
     tracer.kit = &kit;
     tracer.report = &report;

@@ -13,21 +13,21 @@ rec::ReadStatus read_text(const std::string& text, Problem& p) {
   return read_problem(in, p).status;
 }
 
-ProblemSpec two_wells() {
-  ProblemSpec s;
+ProblemInput two_wells() {
+  ProblemInput s;
   s.ihcalc = 1;
   s.nhrows = 10;
   s.nhcols = 15;
   s.xref = 123.456f;
   s.yref = -7.5f;
   s.href = 100;
-  WellSpec a;
+  WellInput a;
   a.angle = 30;
   a.iczopt = 2;
   a.ttime = 100;
   a.npath = 20;
   a.iplot = 1;
-  WellSpec b;
+  WellInput b;
   b.xw = 250;
   b.ibtype = 1;
   b.dist = 100;
@@ -98,19 +98,19 @@ TEST(ProblemFile, Refusals) {
     EXPECT_NE(at, std::string::npos) << from;
     return t.replace(at, from.size(), to);
   };
-  ProblemSpec many;
-  many.wells.assign(51, WellSpec{});
-  ProblemSpec thin = two_wells();
+  ProblemInput many;
+  many.wells.assign(51, WellInput{});
+  ProblemInput thin = two_wells();
   thin.wells[1].poros = 0;
-  ProblemSpec dry = two_wells();
+  ProblemInput dry = two_wells();
   dry.wells[0].transm = 0;
-  ProblemSpec idle = two_wells();
+  ProblemInput idle = two_wells();
   idle.wells[1].qw = 0;
-  ProblemSpec flat = two_wells();
+  ProblemInput flat = two_wells();
   flat.wells[0].thick = 0;
-  ProblemSpec lines = two_wells();
+  ProblemInput lines = two_wells();
   lines.wells[0].npath = 101;
-  ProblemSpec still = two_wells();
+  ProblemInput still = two_wells();
   still.dlmax = 0;
   const Case cases[] = {
       {"letter in a field", replace("   -1000.0", "   -1O00.0"), rec::ReadStatus::Error},

@@ -51,9 +51,9 @@ TEST(Screens, ReadErrorAndEarlyEnd) {
     std::string text;
     std::vector<std::pair<int, std::string>> rows;
   };
-  ProblemSpec spec;
-  spec.wells = {WellSpec{}, WellSpec{}};
-  const std::string good = sav_text(spec);
+  ProblemInput input;
+  input.wells = {WellInput{}, WellInput{}};
+  const std::string good = sav_text(input);
   std::string letter = good;
   letter[good.find('\n') + 5] = 'X';
   const Case cases[] = {
@@ -90,13 +90,13 @@ TEST(Screens, ReadErrorAndEarlyEnd) {
 
 TEST(Screens, RunningNoticeStaysAtTheEnd) {
   testsupport::TempDir dir;
-  ProblemSpec spec;
-  WellSpec w;
+  ProblemInput input;
+  WellInput w;
   w.iczopt = 2;
   w.ttime = 50;
   w.npath = 4;
-  spec.wells = {w};
-  testsupport::write_file("TUBRA.SAV", sav_text(spec));
+  input.wells = {w};
+  testsupport::write_file("TUBRA.SAV", sav_text(input));
   Session s;
   s.run();
   EXPECT_EQ(s.exit.code, 0);
@@ -107,10 +107,10 @@ TEST(Screens, RunningNoticeStaysAtTheEnd) {
 
 TEST(Screens, StagnationPointOutsideTheStudyArea) {
   testsupport::TempDir dir;
-  ProblemSpec spec;
-  spec.xmax = 50;  // the stagnation point lies at x = 79.58
-  spec.wells = {WellSpec{}};
-  testsupport::write_file("TUBRA.SAV", sav_text(spec));
+  ProblemInput input;
+  input.xmax = 50;  // the stagnation point lies at x = 79.58
+  input.wells = {WellInput{}};
+  testsupport::write_file("TUBRA.SAV", sav_text(input));
   Session s;
   s.backend.push_text(" ");
   s.run();
@@ -134,13 +134,13 @@ TEST(Screens, StagnationPointOutsideTheStudyArea) {
 
 TEST(Screens, ZeroGradientEndsTheWellOnly) {
   testsupport::TempDir dir;
-  ProblemSpec spec;
-  WellSpec still;
+  ProblemInput input;
+  WellInput still;
   still.gradt = 0;
-  WellSpec moving;
+  WellInput moving;
   moving.npath = 2;
-  spec.wells = {still, moving};
-  testsupport::write_file("TUBRA.SAV", sav_text(spec));
+  input.wells = {still, moving};
+  testsupport::write_file("TUBRA.SAV", sav_text(input));
   Session s;
   s.backend.push_text(" ");
   s.run();
@@ -158,13 +158,13 @@ TEST(Screens, ZeroGradientEndsTheWellOnly) {
 
 TEST(Screens, PointLimitWarning) {
   // Steps of 1 m: the dividing streamlines need far more than 500 points.
-  ProblemSpec spec;
-  spec.dlmax = 1;
-  spec.wells = {WellSpec{}};
+  ProblemInput input;
+  input.dlmax = 1;
+  input.wells = {WellInput{}};
   for (bool esc : {true, false}) {
     SCOPED_TRACE(esc ? "Esc" : "another key");
     testsupport::TempDir dir;
-    testsupport::write_file("TUBRA.SAV", sav_text(spec));
+    testsupport::write_file("TUBRA.SAV", sav_text(input));
     Session s;
     if (esc) {
       s.backend.push(kit::keys::kEsc);
@@ -201,10 +201,10 @@ TEST(Screens, PointLimitWarning) {
 TEST(Screens, PointLimitWithoutAScreenCutsTheLinesAndGoesOn) {
   // The tracing driven on its own, without a kit: the warning is passed over, as after a key
   // other than Esc, and the dividing streamlines end at the point limit.
-  ProblemSpec spec;
-  spec.dlmax = 1;
-  spec.wells = {WellSpec{}};
-  Traced t(spec);
+  ProblemInput input;
+  input.dlmax = 1;
+  input.wells = {WellInput{}};
+  Traced t(input);
   t.tracer.kit = nullptr;
   t.run();
   EXPECT_NE(t.plot.str().find("\n       500\n"), std::string::npos);
@@ -212,9 +212,9 @@ TEST(Screens, PointLimitWithoutAScreenCutsTheLinesAndGoesOn) {
 
 TEST(Screens, CtrlBreakEndsTheTracing) {
   testsupport::TempDir dir;
-  ProblemSpec spec;
-  spec.wells = {WellSpec{}};
-  testsupport::write_file("TUBRA.SAV", sav_text(spec));
+  ProblemInput input;
+  input.wells = {WellInput{}};
+  testsupport::write_file("TUBRA.SAV", sav_text(input));
   Session s;
   s.backend.push_break();
   s.run();

@@ -35,10 +35,10 @@ TEST(TubraTerminal, MissingProblemFile) {
 TEST(TubraTerminal, PointLimitWarningKeys) {
   if (!testsupport::have_tmux()) GTEST_SKIP() << "tmux is not installed";
   testsupport::TempDir dir;
-  ProblemSpec spec;
-  spec.dlmax = 1;
-  spec.wells = {WellSpec{}};
-  testsupport::write_file(dir.path() / "TUBRA.SAV", sav_text(spec));
+  ProblemInput input;
+  input.dlmax = 1;
+  input.wells = {WellInput{}};
+  testsupport::write_file(dir.path() / "TUBRA.SAV", sav_text(input));
   testsupport::Tmux term(dir.path());
   term.type(command() + "; echo \"rc=$?\"");
   term.keys("Enter");

@@ -10,14 +10,14 @@
 namespace tubra::test {
 namespace {
 
-ProblemSpec fifty_wells() {
-  ProblemSpec s;
+ProblemInput fifty_wells() {
+  ProblemInput s;
   s.xmin = -5000;
   s.xmax = 5000;
   s.ymin = -5000;
   s.ymax = 5000;
   for (int k = 0; k < 50; ++k) {
-    WellSpec w;
+    WellInput w;
     w.xw = -4000.0f + 160.0f * k;
     w.yw = (k % 2 ? 1.0f : -1.0f) * 20.0f * k;
     w.angle = 7.0f * k;
@@ -71,7 +71,7 @@ void BM_TimeRelatedZones(benchmark::State& state) {
 BENCHMARK(BM_TimeRelatedZones)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_HeadGrid(benchmark::State& state) {
-  ProblemSpec s = fifty_wells();
+  ProblemInput s = fifty_wells();
   s.wells[0].ibtype = 1;
   s.wells[0].dist = 100;
   const Problem p = problem_of(s);

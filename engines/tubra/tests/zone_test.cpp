@@ -16,8 +16,8 @@ namespace {
 constexpr double kPiD = std::numbers::pi;
 
 // Reference aquifer with a stream or barrier at x = -100 (well at the origin).
-WellSpec bounded(int ibtype, float angle, float qw) {
-  WellSpec w;
+WellInput bounded(int ibtype, float angle, float qw) {
+  WellInput w;
   w.ibtype = ibtype;
   w.dist = 100;
   w.angle = angle;
@@ -25,8 +25,8 @@ WellSpec bounded(int ibtype, float angle, float qw) {
   return w;
 }
 
-ProblemSpec one_well(const WellSpec& w, float xmin = -1000, float xmax = 500) {
-  ProblemSpec s;
+ProblemInput one_well(const WellInput& w, float xmin = -1000, float xmax = 500) {
+  ProblemInput s;
   s.xmin = xmin;
   s.xmax = xmax;
   s.wells = {w};
@@ -73,16 +73,16 @@ std::vector<double> stream_function(const Traced& t, const Line& l) {
 TEST(StagnationPoints, MatchClosedFormsAndStopTheFlow) {
   struct Case {
     const char* name;
-    WellSpec well;
+    WellInput well;
     std::vector<std::pair<double, double>> expected;  // user frame
   };
-  WellSpec north;
+  WellInput north;
   north.angle = 90;
-  WellSpec southwest;
+  WellInput southwest;
   southwest.angle = 225;
   const double l = 500 / (2 * 3.1416);
   const Case cases[] = {
-      {"no boundary, flow east", WellSpec{}, {{l, 0}}},
+      {"no boundary, flow east", WellInput{}, {{l, 0}}},
       {"no boundary, flow north", north, {{0, l}}},
       {"no boundary, flow south-west", southwest, {{-l / std::sqrt(2.0), -l / std::sqrt(2.0)}}},
       // Flow straight at the stream: QPARM 0.5 and 2.
@@ -144,11 +144,11 @@ TEST(FlowField, BoundariesHoldTheirConditionsOnTheLocalYAxis) {
 }
 
 TEST(FlowField, TransformsPlaceWellAndImage) {
-  WellSpec spec = bounded(1, 30, 500);
-  spec.xw = 250;
-  spec.yw = -40;
-  spec.orient = 120;
-  Traced t(one_well(spec));
+  WellInput input = bounded(1, 30, 500);
+  input.xw = 250;
+  input.yw = -40;
+  input.orient = 120;
+  Traced t(one_well(input));
   float xu, yu;
   t.user(t.w.dist, 0, xu, yu);
   EXPECT_NEAR(xu, 250, 1e-3);
@@ -164,13 +164,13 @@ TEST(FlowField, TransformsPlaceWellAndImage) {
 TEST(SteadyZone, WidthsMatchTheDividingStreamlines) {
   struct Case {
     const char* name;
-    ProblemSpec spec;
+    ProblemInput input;
     int lines;
     std::vector<std::pair<double, double>> widths;  // user x, half-width
   };
   const Case cases[] = {
       // No boundary: Q/(4U) at the well, towards Q/(2U) = 250 far upstream.
-      {"no boundary", one_well(WellSpec{}), 2, {{0, 125.0}, {-100, 167.77}, {-1000, 231.87}}},
+      {"no boundary", one_well(WellInput{}), 2, {{0, 125.0}, {-100, 167.77}, {-1000, 231.87}}},
       // Flow towards the stream, QPARM below 1: one stagnation point, no stream water.
       {"stream, QPARM 0.64",
        one_well(bounded(1, 180, 200), -200, 1000),
@@ -184,7 +184,7 @@ TEST(SteadyZone, WidthsMatchTheDividingStreamlines) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Traced t(c.spec);
+    Traced t(c.input);
     t.run();
     Zone& z = *t.zone;
     ASSERT_EQ(z.nline, c.lines);
@@ -196,15 +196,15 @@ TEST(SteadyZone, WidthsMatchTheDividingStreamlines) {
 }
 
 TEST(SteadyZone, StreamFunctionIsConstantAlongTracedLines) {
-  const ProblemSpec cases[] = {
-      one_well(WellSpec{}),
+  const ProblemInput cases[] = {
+      one_well(WellInput{}),
       one_well(bounded(1, 180, 500), -200, 1000),
       one_well(bounded(1, 0, 500), -200, 1000),
       one_well(bounded(1, 90, 314.2f), -200, 1000),
       one_well(bounded(1, 150, 500), -200, 1000),
   };
-  for (const ProblemSpec& spec : cases) {
-    Traced t(spec);
+  for (const ProblemInput& input : cases) {
+    Traced t(input);
     t.run();
     Zone& z = *t.zone;
     ASSERT_GE(z.nline, 2);
@@ -278,7 +278,7 @@ TEST(TimeRelatedZone, AxisExtentsMatchTravelTimes) {
   auto down = [&](double s) { return downstream_time(500, 1, nb, 1, s); };
   for (float ttime : {100.0f, 365.0f}) {
     SCOPED_TRACE(ttime);
-    WellSpec w;
+    WellInput w;
     w.iczopt = 2;
     w.ttime = ttime;
     w.npath = 20;  // the outline is not refined: its points are the pathlines' ends
@@ -296,14 +296,14 @@ TEST(TimeRelatedZone, AxisExtentsMatchTravelTimes) {
 TEST(TimeRelatedZone, AreaAndRadialZones) {
   struct Case {
     const char* name;
-    WellSpec well;
+    WellInput well;
     double radius_0, radius_pi;  // extents along the local axis away from / towards the boundary
   };
-  WellSpec still;
+  WellInput still;
   still.gradt = 0;
-  WellSpec stream = bounded(1, 0, 500);
+  WellInput stream = bounded(1, 0, 500);
   stream.gradt = 0;
-  WellSpec barrier = bounded(2, 0, 500);
+  WellInput barrier = bounded(2, 0, 500);
   barrier.gradt = 0;
   const double r = std::sqrt(1 + 500 * 100 / (kPiD * 0.25 * 10));
   const Case cases[] = {
@@ -313,7 +313,7 @@ TEST(TimeRelatedZone, AreaAndRadialZones) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    WellSpec w = c.well;
+    WellInput w = c.well;
     w.iczopt = 2;
     w.ttime = 100;
     w.npath = 20;
@@ -363,7 +363,7 @@ TEST(TimeRelatedZone, StreamAxisExtentsMatchTravelTimes) {
                                                        : solve([&](double x) { return -toward(x); },
                                                                -c.ttime, xstop, d - 1);
 
-    WellSpec w = bounded(1, 180, c.qw);
+    WellInput w = bounded(1, 180, c.qw);
     w.iczopt = 2;
     w.ttime = c.ttime;
     w.npath = 40;  // an even spread that keeps a line on the axis towards the stream
@@ -388,7 +388,7 @@ TEST(TimeRelatedZone, AreaWithFlowTowardsAnObliqueStream) {
   // Another aquifer (T = 200, i = 0.005, B = 20, n = 0.3) and a stream at 45 degrees, 300 m
   // from a well away from the origin: the zone still holds the water pumped in the travel time,
   // pi r0^2 + Q t / (n B), less the chord error of its 24-point outline.
-  WellSpec w;
+  WellInput w;
   w.xw = 300;
   w.yw = 400;
   w.qw = 800;
@@ -403,10 +403,10 @@ TEST(TimeRelatedZone, AreaWithFlowTowardsAnObliqueStream) {
   w.iczopt = 2;
   w.ttime = 200;
   w.npath = 20;
-  ProblemSpec spec = one_well(w, -500, 1000);
-  spec.ymin = -500;
-  spec.ymax = 1000;
-  Traced t(spec);
+  ProblemInput input = one_well(w, -500, 1000);
+  input.ymin = -500;
+  input.ymax = 1000;
+  Traced t(input);
   t.run();
   Zone& z = *t.zone;
   ASSERT_EQ(t.w.npath, 24);
@@ -465,7 +465,7 @@ TEST(TimeRelatedZone, LongTravelTimeCutsTheStagnationNeighboursShort) {
   // TDFAC = 2 pi U^2 / (B Q n) = 2 pi / 1250 per day, so TTIME = 2000 gives TDIM > 2 pi: the
   // two pathlines beside the stagnation direction end at 2 pi / TDFAC = 1250 days, the next two
   // at (TDIM + 2 pi) / (2 TDFAC) = 1625 days, the middle one at the stagnation point.
-  WellSpec w;
+  WellInput w;
   w.iczopt = 2;
   w.ttime = 2000;
   w.npath = 20;
@@ -491,7 +491,7 @@ TEST(TimeRelatedZone, LongTravelTimeCutsTheStagnationNeighboursShort) {
 }
 
 TEST(HybridZone, CapRadiusIsTheUpstreamTravelDistance) {
-  WellSpec w;
+  WellInput w;
   w.iczopt = 1;
   w.ttime = 400;
   Traced t(one_well(w));
@@ -519,7 +519,7 @@ TEST(HybridZone, CapBesideAStream) {
   // Flow straight at a stream with QPARM above 1: the terminal point lies on the upstream axis
   // where the closed-form travel time from the unit circle reaches TTIME, and the cap meets the
   // two dividing streamlines that leave the stream's stagnation points upstream.
-  WellSpec w = bounded(1, 180, 500);
+  WellInput w = bounded(1, 180, 500);
   w.iczopt = 1;
   w.ttime = 400;
   Traced t(one_well(w, -200, 1000));
@@ -549,7 +549,7 @@ TEST(HybridZone, CapBesideAStream) {
 }
 
 TEST(HybridZone, TerminalPointBeyondTheStudyAreaLeavesTheZoneUncapped) {
-  WellSpec w;
+  WellInput w;
   w.iczopt = 1;
   w.ttime = 2000;
   Traced t(one_well(w));
@@ -566,7 +566,7 @@ TEST(Pathlines, SmallCountsOfStartAngles) {
   // spread (no neighbour slot below the first angle).
   for (int npath : {2, 3}) {
     SCOPED_TRACE(npath);
-    WellSpec w;
+    WellInput w;
     w.npath = npath;
     Traced t(one_well(w));
     t.run();
@@ -596,7 +596,7 @@ TEST(Pathlines, CountsOfTheWellsPathlines) {
   } cases[] = {{0, 0, 0}, {0, 5, 9}, {2, 0, 24}, {2, 1, 24}, {2, 20, 24}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.iczopt << " " << c.npath);
-    WellSpec w;
+    WellInput w;
     w.iczopt = c.iczopt;
     w.ttime = 100;
     w.npath = c.npath;
@@ -614,7 +614,7 @@ TEST(Pathlines, CountsOfTheWellsPathlines) {
     }
   }
   // Two stagnation points on a stream and the largest count: the refined list outgrows 100.
-  WellSpec s = bounded(1, 180, 500);
+  WellInput s = bounded(1, 180, 500);
   s.iczopt = 2;
   s.ttime = 100;
   s.npath = 100;
@@ -627,7 +627,7 @@ TEST(Pathlines, CountsOfTheWellsPathlines) {
 }
 
 TEST(Tracking, ArrivalOnTheLastAllowedStepStaysInTheLine) {
-  Traced t(one_well(WellSpec{}));
+  Traced t(one_well(WellInput{}));
   t.backend.push_text(" ");  // answers the point-limit warning of the last step
   t.tracer.velocity = [](real, real, real& vx, real& vy) {
     vx = -1;
@@ -643,13 +643,13 @@ TEST(Tracking, ArrivalOnTheLastAllowedStepStaysInTheLine) {
 
 TEST(Frames, ShiftingTheProblemShiftsTheZone) {
   // An oblique stream with ambient flow at 50 degrees to it; a hybrid zone with pathlines.
-  WellSpec w = bounded(1, 200, 400);
+  WellInput w = bounded(1, 200, 400);
   w.orient = 30;
   w.iczopt = 1;
   w.ttime = 300;
   w.npath = 6;
-  ProblemSpec base = one_well(w, -800, 800);
-  ProblemSpec moved = base;
+  ProblemInput base = one_well(w, -800, 800);
+  ProblemInput moved = base;
   const float dx = 10000, dy = 20000;
   moved.xmin += dx;
   moved.xmax += dx;

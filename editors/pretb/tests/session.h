@@ -1,54 +1,24 @@
-// Whole PRETB runs on the headless backend for the tests: key scripts of typed text and special
-// keys, a backend that keeps the screen each key was read on, and the problem file of the
-// reference session.
+// Whole PRETB runs on the headless backend for the tests, and the problem file of the reference
+// session.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "editors/pretb/problem.h"
-#include "screen/headless.h"
 #include "screen/kit.h"
+#include "testsupport/session.h"
 
 int pretb_entry(kit::Kit& kit);
 
 namespace pretb::test {
 
-using KeyOrText = std::variant<kit::Key, std::string_view>;
-
-// Typed text and special keys in one list ("\r" in a text is Enter).
-std::vector<kit::Key> seq(std::initializer_list<KeyOrText> parts);
-
-// The screen as it stood when a key was read.
-struct Shot {
-  kit::Cells cells;
-  int row = 0, col = 0;
-  // `len` characters of a row from `col`, code 0 as a blank.
-  std::string at(int row, int col, int len) const;
-  int attr(int row, int col) const { return cells[row][col].attr; }
-  unsigned char ch(int row, int col) const { return cells[row][col].ch; }
-  bool shows(int row, int col, std::string_view text) const;
-  // Every cell, character and attribute, as in `other`.
-  bool same_cells(const Shot& other) const;
-};
-
-class Recorder : public kit::HeadlessBackend {
- public:
-  std::optional<kit::Key> read_key(int timeout_ms) override;
-  std::vector<Shot> shots;
-  // The first screen, from the shot `from` on, that shows `text` at (row, col).
-  const Shot* find(int row, int col, std::string_view text, std::size_t from = 0) const;
-};
-
-struct Session {
-  kit::ProgramExit exit;
-  std::vector<Shot> shots;
-  int beeps = 0;
-  const Shot* find(int row, int col, std::string_view text) const;
-};
+using testsupport::KeyOrText;
+using testsupport::Recorder;
+using testsupport::seq;
+using testsupport::Session;
+using testsupport::Shot;
 
 // Runs PRETB in the current directory on the keys.
 Session run_pretb(const std::vector<kit::Key>& keys);

@@ -56,6 +56,52 @@ bool int_field(Forms& forms, bool lclr, int row, int c1, int c2, int nch, int& v
   return forms.winred_count(lclr, row, c1, row, c2, kFieldWindow, nch, 1, value, accept);
 }
 
+bool ordered_fields(Forms& forms, bool lclr, int row, int c1, int c2, float& lo, float& hi,
+                    const kit::Text& message, int clear_to) {
+  const float lo0 = lo, hi0 = hi;
+  bool refused = false;
+  for (;;) {
+    if (!real_field(forms, lclr, row, c1, c2, 10, 0, lo) ||
+        !real_field(forms, lclr, row + 1, c1, c2, 10, 0, hi)) {
+      if (refused && lo >= hi) {
+        lo = lo0;
+        hi = hi0;
+      }
+      return false;
+    }
+    if (lo < hi) return true;
+    refused = true;
+    refuse(forms, {message}, message.row, message.col, message.row, clear_to);
+  }
+}
+
+bool porosity_ok(Forms& forms, float poros) {
+  const char* message = nullptr;
+  if (poros >= 1.0f) {
+    message = "Porosity must be less than 1.0!";
+  } else if (poros < 0.0099f) {
+    message = "Porosity must be greater than or equal to 0.01!";
+  } else {
+    return true;
+  }
+  refuse(forms, {{20, 20, message}, {22, 20, "press any key to continue..."}}, 20, 20, 22, 70);
+  forms.kit.setattr(kit::attr::plain);
+  return false;
+}
+
+void gradient_caution(kit::Kit& kit) {
+  kit::put(kit, {{19, 18, "=>", kit::attr::caution},
+                 {19, 21, "CAUTION: gradient is generally less than 0.1", kit::attr::highlight}});
+}
+
+void end_editor(kit::Kit& kit) {
+  kit.kbflush();
+  kit.curson();
+  kit.setattr(kit::attr::plain);
+  kit.spinexit();
+  kit.stop();
+}
+
 std::string number_text(int n) {
   char c1 = 0, c2 = 0;
   ascii(n, c1, c2);

@@ -26,6 +26,7 @@
 #include <string_view>
 
 #include "forms/forms.h"
+#include "records/records.h"
 #include "screen/screen_text.h"
 
 namespace forms {
@@ -60,6 +61,32 @@ bool real_field(Forms& forms, bool lclr, int row, int c1, int c2, int nch, int i
 // changes only to an accepted number. False when navigation ended the field.
 bool int_field(Forms& forms, bool lclr, int row, int c1, int c2, int nch, int& value,
                const std::function<bool(int)>& accept);
+
+// Two fields on rows row and row + 1 whose second value must exceed the first: otherwise the
+// refusal `message` (cleared from its column to clear_to) and both are read again. Left by
+// navigation after a refusal, both get back the values they held before.
+bool ordered_fields(Forms& forms, bool lclr, int row, int c1, int c2, float& lo, float& hi,
+                    const kit::Text& message, int clear_to);
+
+// The porosity check: below 0.0099 or from 1.0 on, its refusal on rows 20-22 and false. The
+// plain attribute is current after a refusal.
+bool porosity_ok(Forms& forms, float poros);
+
+// The caution of a gradient of 0.1 or more, on row 19; it stays on the screen.
+void gradient_caution(kit::Kit& kit);
+
+// The end of an editor's run after its problem file was written: type-ahead dropped, the
+// cursor shown, the plain attribute, the kit shut down, exit code 0.
+[[noreturn]] void end_editor(kit::Kit& kit);
+
+// One internal write of a value by a format text ("(F10.0,' m')"), without its line end, as the
+// summaries show their values.
+template <class T>
+std::string written(std::string_view fmt, T value) {
+  std::string s = rec::fmt(fmt, value);
+  if (!s.empty() && s.back() == '\n') s.pop_back();
+  return s;
+}
 
 // The two characters that spell n in a screen's number banner (ASCII), as a text.
 std::string number_text(int n);

@@ -3,13 +3,12 @@
 
 #include <string>
 
+#include "forms/editor.h"
 #include "records/records.h"
 
 namespace forms {
 
 namespace {
-constexpr int kForm = 105;
-constexpr int kField = 300;
 constexpr int kBanner = 301;
 
 struct Words {
@@ -28,48 +27,34 @@ const Words& words_of(Tracking t) {
   return t == Tracking::Forward ? forward : reverse;
 }
 
-void put(kit::Kit& kit, int row, int col, std::string_view text) {
-  kit.locate(row, col);
-  kit.prints(text);
-}
-
 // The screen with its title, the count label and the note that the count field removes.
 void draw_screen(Forms& f, const Words& w, bool lclr, int count) {
   kit::Kit& kit = f.kit;
-  kit.clrw(kForm);
-  kit.setattr(28);
-  put(kit, 4, 16, "** COORDINATES OF STARTING PARTICLE LOCATIONS **");
-  kit.setattr(31);
-  put(kit, 6, 20, w.count_label);
-  kit.setattr(28);
-  put(kit, 8, 20, "Note that the pathlines specified on this screen");
-  put(kit, 9, 20, "will be delineated in addition to those used to ");
-  put(kit, 10, 20, "define the capture zone(s).                     ");
-  kit.setattr(31);
-  if (lclr) put(kit, 6, 50, echotxt("(I10)", count, 0.0f, 0));
+  kit.clrw(kFormWindow);
+  kit.setattr(kit::attr::form);
+  constexpr int red = kit::attr::highlight;
+  kit::put(kit, {{4, 16, "** COORDINATES OF STARTING PARTICLE LOCATIONS **", red},
+                 {6, 20, w.count_label},
+                 {8, 20, "Note that the pathlines specified on this screen", red},
+                 {9, 20, "will be delineated in addition to those used to ", red},
+                 {10, 20, "define the capture zone(s).                     ", red}});
+  if (lclr) show_int(kit, 6, 50, count);
 }
 
 // The banner over row 8, composed off screen and shown, and the coordinate labels.
 void draw_banner(Forms& f, const Words& w) {
   kit::Kit& kit = f.kit;
-  kit.defwind(kBanner, 8, 31, 8, 51, 0, 95);
-  kit.scndma(f.scrbuf);
-  kit.windbuf(f.scrbuf);
-  kit.clrb(kBanner);
-  kit.bldb(kBanner, 0, 0, w.banner, 0);
-  kit.scnrest(f.scrbuf);
-  put(kit, 10, 33, "X - Coordinate:");
-  put(kit, 11, 33, "Y - Coordinate:");
+  kit.defwind(kBanner, 8, 31, 8, 51, 0, kit::attr::banner);
+  kit::compose_window(kit, f.scrbuf, kBanner, {{0, 0, w.banner}});
+  kit::put(kit, {{10, 33, "X - Coordinate:"}, {11, 33, "Y - Coordinate:"}});
 }
 
 // The point's number in the banner. The banner window is defined again each time, as a field
 // read in the control menu's summary may have taken its id meanwhile.
 void show_number(kit::Kit& kit, int k) {
-  char c1 = 0, c2 = 0;
-  ascii(k, c1, c2);
-  kit.defwind(kBanner, 8, 31, 8, 51, 0, 95);
+  kit.defwind(kBanner, 8, 31, 8, 51, 0, kit::attr::banner);
   kit.locatew(kBanner, 0, 18);
-  kit.printw(kBanner, std::string{c1, c2});
+  kit.printw(kBanner, number_text(k));
 }
 
 // The refusal of a coordinate beyond a bound; the reverse screen shows the cursor while it
@@ -78,12 +63,12 @@ void refuse_coordinate(Forms& f, Tracking t, const char* message, const char* bo
   kit::Kit& kit = f.kit;
   kit.beep();
   kit.cursor();
-  kit.setattr(28);
-  put(kit, 13, 30, message);
-  put(kit, 14, 30, bound);
-  put(kit, 14, 38, rec::fmt_stored("(F10.1)", value).substr(0, 10));
-  put(kit, 16, 30, "<press any key to continue>");
-  kit.setattr(31);
+  kit.setattr(kit::attr::highlight);
+  kit::put(kit, {{13, 30, message},
+                 {14, 30, bound},
+                 {14, 38, rec::fmt_stored("(F10.1)", value).substr(0, 10)},
+                 {16, 30, "<press any key to continue>"}});
+  kit.setattr(kit::attr::form);
   if (t == Tracking::Reverse) kit.curson();
   kit.anykey();
   kit.clrrect(13, 29, 16, 63);
@@ -99,34 +84,29 @@ struct Bounds {
 // it held when the field began.
 bool coordinate(Forms& f, Tracking t, bool lclr, int row, int right, int nch, const Bounds& b,
                 float& value) {
-  const float before = value;
-  for (;;) {
-    if (!f.winred(lclr, row, 50, row, right, kField, nch, 0, value, OnLeave::KeepOld)) {
-      value = before;
-      return false;
-    }
-    if (value < b.lo) {
+  return real_field(f, lclr, row, 50, right, nch, 0, value, [&](float v) {
+    if (v < b.lo) {
       refuse_coordinate(f, t, b.below, b.lo_name, b.lo);
-    } else if (value > b.hi) {
+    } else if (v > b.hi) {
       refuse_coordinate(f, t, b.above, b.hi_name, b.hi);
     } else {
       return true;
     }
-  }
+    return false;
+  });
 }
 
 // The count: 0 to 40. Returns false when the screen was left by navigation.
 bool read_count(Forms& f, const Words& w, bool lclr, int& count) {
   kit::Kit& kit = f.kit;
-  return f.winred_count(lclr, 6, 50, 6, 54, kField, 5, 1, count, [&](int n) {
+  return int_field(f, lclr, 6, 50, 54, 5, count, [&](int n) {
     kit.clrrect(8, 20, 10, 70);
     if (n <= kMaxStartPoints) return true;
     kit.beep();
     kit.cursor();
-    kit.setattr(28);
-    put(kit, 13, 15, w.too_many);
-    put(kit, 15, 20, "<press any key to continue>");
-    kit.setattr(31);
+    kit.setattr(kit::attr::highlight);
+    kit::put(kit, {{13, 15, w.too_many}, {15, 20, "<press any key to continue>"}});
+    kit.setattr(kit::attr::form);
     kit.anykey();
     kit.clrrect(13, 15, 16, 65);
     kit.curson();
@@ -165,8 +145,8 @@ void start_points(Forms& f, const StartPointScreen& screen, const Extent& area, 
       // The old values go; the clear starts right of the labels, whose colons end at column 47.
       kit.clrrect(9, 48, 12, 70);
       if (lclr) {
-        put(kit, 10, 50, echotxt("(F10.1)", 0, points.x(k), 1));
-        put(kit, 11, 50, echotxt("(F10.1)", 0, points.y(k), 1));
+        show_real(kit, 10, 50, "(F10.1)", points.x(k));
+        show_real(kit, 11, 50, "(F10.1)", points.y(k));
       }
       if (!coordinate(f, screen.tracking, lclr, 10, 59, nch, xb, points.x(k))) return;
       if (!coordinate(f, screen.tracking, lclr, 11, 49 + nch, nch, yb, points.y(k))) return;

@@ -4,6 +4,7 @@
 
 #include "editors/pretb/editor.h"
 #include "engines/common/screens.h"
+#include "forms/editor.h"
 #include "records/atomic_file.h"
 #include "screen/screen_text.h"
 
@@ -101,11 +102,7 @@ void Editor::run() {
     }
   }
   save();
-  kit.kbflush();
-  kit.curson();
-  kit.setattr(kit::attr::plain);
-  kit.spinexit();
-  kit.stop();
+  forms::end_editor(kit);
 }
 
 }  // namespace pretb

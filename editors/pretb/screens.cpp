@@ -45,24 +45,8 @@ void Editor::tbmen0() {
     forms::show_int(kit, 20, 53, p.ihcalc);
   }
 
-  // Refuses the second value of a pair that does not exceed the first; the pair is then read
-  // again, and left by navigation it gets back the values it held before the refusal.
   const auto pair = [&](int row, float& lo, float& hi, const char* message) {
-    const float lo0 = lo, hi0 = hi;
-    bool refused = false;
-    for (;;) {
-      if (!forms::real_field(forms, lclr, row, 53, 62, 10, 0, lo) ||
-          !forms::real_field(forms, lclr, row + 1, 53, 62, 10, 0, hi)) {
-        if (refused && lo >= hi) {
-          lo = lo0;
-          hi = hi0;
-        }
-        return false;
-      }
-      if (lo < hi) return true;
-      refused = true;
-      forms::refuse(forms, {{17, 15, message}}, 17, 15, 17, 70);
-    }
+    return forms::ordered_fields(forms, lclr, row, 53, 62, lo, hi, {17, 15, message}, 70);
   };
 
   for (;;) {
@@ -135,20 +119,7 @@ void Editor::tbmen1(int k) {
       return false;
     };
   };
-  const auto porosity = [this](float v) {
-    const char* message = nullptr;
-    if (v >= 1.0f) {
-      message = "Porosity must be less than 1.0!";
-    } else if (v < 0.0099f) {
-      message = "Porosity must be greater than or equal to 0.01!";
-    } else {
-      return true;
-    }
-    forms::refuse(forms, {{20, 20, message}, {22, 20, "press any key to continue..."}}, 20, 20, 22,
-                  70);
-    kit.setattr(kit::attr::plain);
-    return false;
-  };
+  const auto porosity = [this](float v) { return forms::porosity_ok(forms, v); };
 
   for (;;) {
     if (!forms::real_field(
@@ -166,13 +137,7 @@ void Editor::tbmen1(int k) {
     if (!forms::real_field(forms, lclr, 13, 48, 57, 10, 2, p.qw(k))) return;
     if (!forms::real_field(forms, lclr, 14, 48, 57, 10, 2, p.transm(k))) return;
     if (!forms::real_field(forms, lclr, 15, 48, 57, 10, 1, p.gradt(k))) return;
-    if (p.gradt(k) >= 0.1f) {
-      kit.setattr(kit::attr::caution);
-      kit::put(kit, {{19, 18, "=>"}});
-      kit.setattr(kit::attr::highlight);
-      kit::put(kit, {{19, 21, "CAUTION: gradient is generally less than 0.1"}});
-      kit.setattr(kit::attr::form);
-    }
+    if (p.gradt(k) >= 0.1f) forms::gradient_caution(kit);
     if (!forms::real_field(forms, lclr, 16, 48, 57, 10, 0, p.angle(k))) return;
     if (!forms::real_field(forms, lclr, 17, 48, 52, 5, 2, p.poros(k), porosity)) return;
     if (!forms::real_field(forms, lclr, 18, 48, 57, 10, 2, p.thick(k))) return;

@@ -9,14 +9,6 @@ namespace pretb {
 
 namespace {
 constexpr int kMenuWindow = 102;
-
-// One internal write, without its line end.
-template <class T>
-std::string written(const std::string& fmt, T value) {
-  std::string s = rec::fmt(fmt, value);
-  if (!s.empty() && s.back() == '\n') s.pop_back();
-  return s;
-}
 }  // namespace
 
 void Editor::summary() {
@@ -79,21 +71,22 @@ void Editor::sumry(int k) {
                      : p.iczopt(k) == 1 ? " hybrid"
                                         : " time-related";
   put(4, 54, forms::number_text(k));
-  put(6, 52, written("(F10.0," + length + ")", p.xw(k)));
-  put(7, 52, written("(F10.0," + length + ")", p.yw(k)));
-  put(8, 52, written(metric ? "(F10.0,' m**3/d')" : "(F10.0,' ft**3/d')", p.qw(k)));
-  put(9, 52, written(metric ? "(F10.0,' m**2/d')" : "(F10.0,' ft**2/d')", p.transm(k)));
-  put(10, 52, written(metric ? "(F10.6,' m/m')" : "(F10.6,' ft/ft')", p.gradt(k)));
-  put(11, 52, written("(F10.2,' degrees')", p.angle(k)));
-  put(12, 52, written("(F8.2,' dimensionless')", p.poros(k)));
-  put(13, 52, written("(F10.0," + length + ")", p.thick(k)));
+  put(6, 52, forms::written("(F10.0," + length + ")", p.xw(k)));
+  put(7, 52, forms::written("(F10.0," + length + ")", p.yw(k)));
+  put(8, 52, forms::written(metric ? "(F10.0,' m**3/d')" : "(F10.0,' ft**3/d')", p.qw(k)));
+  put(9, 52, forms::written(metric ? "(F10.0,' m**2/d')" : "(F10.0,' ft**2/d')", p.transm(k)));
+  put(10, 52, forms::written(metric ? "(F10.6,' m/m')" : "(F10.6,' ft/ft')", p.gradt(k)));
+  put(11, 52, forms::written("(F10.2,' degrees')", p.angle(k)));
+  put(12, 52, forms::written("(F8.2,' dimensionless')", p.poros(k)));
+  put(13, 52, forms::written("(F10.0," + length + ")", p.thick(k)));
   put(14, 52, boundary);
-  put(15, 52, written("(F10.0," + length + ")", p.dist(k)));
-  put(16, 52, written("(F10.2,' degrees')", p.orient(k)));
+  put(15, 52, forms::written("(F10.0," + length + ")", p.dist(k)));
+  put(16, 52, forms::written("(F10.2,' degrees')", p.orient(k)));
   put(17, 52, zone);
   put(18, 52,
-      p.iczopt(k) == 0 ? std::string(" not applicable") : written("(F10.0,' days')", p.ttime(k)));
-  put(19, 52, written("(I10)", p.npath(k)));
+      p.iczopt(k) == 0 ? std::string(" not applicable")
+                       : forms::written("(F10.0,' days')", p.ttime(k)));
+  put(19, 52, forms::written("(I10)", p.npath(k)));
   kit.anykey();
 }
 

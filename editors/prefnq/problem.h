@@ -1,0 +1,67 @@
+// The problem PREFNQ edits: the tables that mirror FENQAL.SAV, the reader that loads the file at
+// start and the writer that saves it whole.
+#pragma once
+
+#include <istream>
+#include <string>
+
+#include "forms/start_points.h"
+#include "records/records.h"
+#include "records/table.h"
+
+namespace prefnq {
+
+inline constexpr int kTitleLength = 50;
+inline constexpr int kWellTable = 50;  // entries of each well table
+inline constexpr int kMaxInjection = 20;
+inline constexpr int kMaxPumping = 50;
+inline constexpr int kMaxTimes = 7;
+// The most streamlines, and the largest plotting interval, that a well record's two columns hold.
+inline constexpr int kMaxWellCount = 99;
+
+// One well table: the injection wells or the pumping wells.
+struct Wells {
+  rec::Table<std::string, kWellTable> wname;  // 10 characters, written back as read
+  rec::Table<float, kWellTable> xw, yw, qw, rw, conc, beta;
+  rec::Table<int, kWellTable> npath, iplint, indic;
+  Wells() { wname.fill(std::string(10, ' ')); }
+};
+
+struct Problem {
+  std::string runttl = std::string(kTitleLength, ' ');
+  int unitcd = 0;  // 1 metres and days; any other value feet and days
+  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+  int ihcalc = 0;
+  float dlmax = 0;
+  int nrw = 0, npw = 0;
+  bool lcapz =
+      false;  // true: capture zones of the pumping wells; false: fronts of the injection wells
+  float transm = 0, thick = 0, poros = 0, gradt = 0, angle = 0, adsorb = 0;
+  float cinit = 0, cinj = 0;
+  std::string cunit = std::string(10, ' ');
+  Wells injection, pumping;
+  // Start points: forward ones in front mode, reverse ones in capture-zone mode.
+  int nfwd = 0, nrev = 0;
+  forms::StartTable xfwd, yfwd, xrev, yrev;
+  float tlimit = 0;
+  int ntime = 0;
+  rec::Table<float, kMaxTimes> times;
+  int nhrows = 0, nhcols = 0;
+  float xref = 0, yref = 0, href = 0;
+  int ipltsl = 0, ipltfr = 0;
+};
+
+// Reads FENQAL.SAV in file order into `p`, sorting the front times and putting in the default
+// step length. Values read before a failure stay. A count beyond its table is refused as a read
+// error and left at 0, so no count beyond a table is ever kept.
+rec::ReadStatus read_problem(std::istream& in, Problem& p);
+
+// The rules applied before a save: only the start-point group of the mode is kept, the front
+// times are sorted, and a start point on a well's centre is moved off it in x.
+void prepare_for_save(Problem& p);
+
+// The whole text of FENQAL.SAV for `p` (after prepare_for_save). A value that a fixed field
+// would lose is written in exponent form in the same width.
+std::string problem_text(const Problem& p);
+
+}  // namespace prefnq

@@ -1,0 +1,169 @@
+// Whole PREFNQ sessions on the headless backend: new problems in both modes, reloading and
+// walking through them, and what FENQAL reads and computes from the saved files.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "editors/prefnq/tests/prefnq_session.h"
+#include "engines/fenqal/problem_reader.h"
+
+int fenqal_entry(kit::Kit& kit);
+
+namespace prefnq::test {
+namespace {
+
+using kit::keys::kEnd;
+using kit::keys::kPgDn;
+using testsupport::read_file;
+
+// Capture-zone mode: an injection well, a pumping well and two reverse start points, one of
+// them typed on the pumping well; the front times typed out of order.
+const std::vector<kit::Key> kCaptureKeys = seq({
+    "T1 CAPTURE\r", "0\r", "0\r2000\r0\r2000\r", "0\r", "10\r", "n",  // general
+    "1\r1\r1\r", "100\r10\r0.2\r0.005\r0\r", "n",                     // aquifer
+    "200\r1800\r100\r0.1\r", "n",                                     // injection well
+    "1000\r1000\r500\r0.1\r12\r1\r", "n",                             // pumping well
+    "3650\r2\r1825\r365\r", "n",                                      // times
+    "2\r1000\r1000\r500\r1200\r", "n",                                // reverse start points
+});
+
+// Every field of the capture-zone problem entered again unchanged.
+const std::vector<kit::Key> kCaptureEnters = seq({
+    "\r\r\r\r\r\r\r\r",
+    "n",
+    "\r\r\r\r\r\r\r\r",
+    "n",
+    "\r\r\r\r",
+    "n",
+    "\r\r\r\r\r\r",
+    "n",
+    "\r\r\r\r",
+    "n",
+    "\r\r\r\r\r",
+    "n",
+});
+
+TEST(PrefnqSession, CaptureZonesWithReverseStartPoints) {
+  testsupport::TempDir dir;
+  const Session r = run_prefnq(kCaptureKeys);
+  EXPECT_EQ(r.exit.code, 0);
+  EXPECT_EQ(read_file("FENQAL.SAV"), kCapture);
+
+  const Shot* general = r.find(2, 34, "-- FENQAL --");
+  ASSERT_NE(general, nullptr);
+  EXPECT_EQ(general->attr(2, 34), 28);
+  EXPECT_TRUE(general->shows(24, 5, "<Enter> = select value"));
+  EXPECT_EQ(general->attr(24, 5), 15);
+  const Shot* injection = r.find(4, 29, "** INJECTION WELL PARAMETERS **");
+  ASSERT_NE(injection, nullptr);
+  EXPECT_TRUE(injection->shows(6, 29, " Recharge Well Number 1"));
+  EXPECT_EQ(injection->attr(6, 29), 95);
+  EXPECT_FALSE(injection->shows(12, 29, "Number of Pathlines:"));  // not traced in this mode
+  const Shot* times = r.find(11, 29, "  Capture Zone Time(s)");
+  ASSERT_NE(times, nullptr);
+  EXPECT_TRUE(times->shows(13, 32, "Time Value # 1"));
+  const Shot* starts = r.find(8, 31, " Reverse Pathline ");
+  ASSERT_NE(starts, nullptr);
+  EXPECT_TRUE(starts->shows(6, 20, "Number of Reverse Pathlines:"));
+  EXPECT_TRUE(starts->shows(8, 20, "           "));  // the note is gone
+}
+
+TEST(PrefnqSession, ReloadedProblemSavesTheSameBytes) {
+  const struct {
+    const char* name;
+    std::vector<kit::Key> keys;
+  } cases[] = {
+      {"End at once", seq({kEnd})},
+      {"PgDn through every screen", seq({kPgDn, kPgDn, kPgDn, kPgDn, kPgDn, kPgDn})},
+      {"Enter on every field", kCaptureEnters},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::TempDir dir;
+    ASSERT_EQ(run_prefnq(kCaptureKeys).exit.code, 0);
+    const Session again = run_prefnq(c.keys);
+    EXPECT_EQ(again.exit.code, 0);
+    EXPECT_EQ(read_file("FENQAL.SAV"), kCapture);
+    const Shot* general = again.find(4, 25, "T1 CAPTURE");
+    ASSERT_NE(general, nullptr);
+    EXPECT_TRUE(general->shows(12, 53, "2000.0"));
+    EXPECT_TRUE(general->shows(6, 53, "0"));
+  }
+}
+
+TEST(PrefnqSession, FrontTimesTypedOutOfOrderAreSavedSorted) {
+  testsupport::TempDir dir;
+  const Session r = run_prefnq(seq({
+      "T2 FRONTS\r", "1\r", "-500\r500\r-500\r500\r", "0\r", "\r", "n",  // feet, default step
+      "0\r1\r2\r", "50\r5\r0.25\r0.001\r90\r0.3\r", "n",                 // aquifer, adsorption
+      "0\r0\r2000\r0.3\r", "12\r", "2\r", "n",                           // injection well
+      "1000\r7\r700\r100\r600\r200\r500\r300\r400\r", "n",               // seven times
+      "1\r0\r0\r", "n",                                                  // a forward point
+  }));
+  EXPECT_EQ(r.exit.code, 0);
+  const std::string sav = read_file("FENQAL.SAV");
+  EXPECT_EQ(sav, kFronts);
+  EXPECT_NE(r.find(11, 29, "Contaminant Front Time(s)"), nullptr);
+  const Shot* well = r.find(12, 19, "          Number of Pathlines:");
+  ASSERT_NE(well, nullptr);
+  EXPECT_TRUE(well->shows(8, 19, "          X - Coordinate (ft):"));
+}
+
+// The engine's reader takes the saved problem as it was typed: the start points are counted
+// into their group with the engine's defaults, and nothing is refused.
+TEST(PrefnqSession, FenqalReadsWhatWasSaved) {
+  {
+    fenqal::Problem f;
+    std::istringstream in{std::string(kCapture)};
+    ASSERT_EQ(fenqal::read_problem(in, f), rec::ReadStatus::Ok);
+    EXPECT_EQ(f.nrw, 1);
+    EXPECT_EQ(f.npw, 3);
+    EXPECT_TRUE(f.lcapz);
+    EXPECT_EQ(f.unitcd, 1);
+    EXPECT_FLOAT_EQ(f.wells.qw(1), -100.0f);
+    EXPECT_EQ(f.wells.npath(1), 40);
+    EXPECT_FLOAT_EQ(f.wells.qw(2), 500.0f);
+    EXPECT_EQ(f.wells.npath(2), 12);
+    EXPECT_FLOAT_EQ(f.wells.xw(3), 1000.1f);
+    EXPECT_FLOAT_EQ(f.wells.yw(4), 1200.0f);
+    for (int k : {3, 4}) {
+      EXPECT_FLOAT_EQ(f.wells.qw(k), 0.0f);
+      EXPECT_FLOAT_EQ(f.wells.rw(k), 0.5f);
+      EXPECT_EQ(f.wells.npath(k), 1);
+    }
+    EXPECT_FLOAT_EQ(f.times(1), 365.0f);
+    EXPECT_FLOAT_EQ(f.times(2), 1825.0f);
+    EXPECT_FLOAT_EQ(f.dlmax, 10.0f);
+  }
+  {
+    fenqal::Problem f;
+    std::istringstream in{std::string(kFronts)};
+    ASSERT_EQ(fenqal::read_problem(in, f), rec::ReadStatus::Ok);
+    EXPECT_FALSE(f.lcapz);
+    EXPECT_EQ(f.nrw, 2);  // the injection well and the forward start point
+    EXPECT_EQ(f.unitcd, 2);
+    EXPECT_FLOAT_EQ(f.adsorb, 0.3f);
+    EXPECT_FLOAT_EQ(f.wells.xw(2), 0.3f);  // moved off the well by its radius
+    EXPECT_EQ(f.ntime, 7);
+    for (int i = 1; i <= 7; ++i) EXPECT_FLOAT_EQ(f.times(i), 100.0f * i);
+    EXPECT_FLOAT_EQ(f.dlmax, 5.0f);
+  }
+}
+
+TEST(PrefnqSession, FenqalRunsTheSavedProblems) {
+  for (const std::string_view sav : {kCapture, kFronts}) {
+    testsupport::TempDir dir;
+    testsupport::write_file("FENQAL.SAV", sav);
+    kit::HeadlessBackend screen;
+    screen.push_text(" ");
+    const kit::ProgramExit end = kit::run_program(screen, &fenqal_entry);
+    EXPECT_EQ(end.code, 0);
+    const std::string out = read_file("FENQAL.OUT");
+    EXPECT_EQ(out.find("ERROR"), std::string::npos);
+    EXPECT_NE(read_file("ZORP.PLT").find("WELL NUMBER"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace prefnq::test

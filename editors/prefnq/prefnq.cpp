@@ -37,10 +37,10 @@ void Editor::load() {
   if (kit.fexist(kProblemFile) && forms::nint(kit.filsiz(kProblemFile)) > 0) {
     oldprb = true;
     std::ifstream in(kProblemFile, std::ios::binary);
-    const rec::ReadStatus r = in ? read_problem(in, p) : rec::ReadStatus::Error;
-    if (r == rec::ReadStatus::Error) {
-      engine::error_screen(kit, "READIN");
-    } else if (r == rec::ReadStatus::End) {
+    const rec::ReadOutcome r = in ? read_problem(in, p) : rec::ReadOutcome::refused("");
+    if (r.status == rec::ReadStatus::Error) {
+      engine::error_screen(kit, "READIN", r.reason);
+    } else if (r.status == rec::ReadStatus::End) {
       engine::filend_screen(kit, "READIN");
     }
   }

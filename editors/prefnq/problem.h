@@ -5,17 +5,15 @@
 #include <istream>
 #include <string>
 
+#include "engines/fenqal/fenqal_sav.h"
 #include "forms/start_points.h"
-#include "records/records.h"
+#include "records/problem_reader.h"
 #include "records/table.h"
 
 namespace prefnq {
 
 inline constexpr int kTitleLength = 50;
 inline constexpr int kWellTable = 50;  // entries of each well table
-inline constexpr int kMaxInjection = 20;
-inline constexpr int kMaxPumping = 50;
-inline constexpr int kMaxTimes = 7;
 // The most streamlines, and the largest plotting interval, that a well record's two columns hold.
 inline constexpr int kMaxWellCount = 99;
 
@@ -45,16 +43,16 @@ struct Problem {
   forms::StartTable xfwd, yfwd, xrev, yrev;
   float tlimit = 0;
   int ntime = 0;
-  rec::Table<float, kMaxTimes> times;
+  rec::Table<float, fenqal::kMaxTimes> times;
   int nhrows = 0, nhcols = 0;
   float xref = 0, yref = 0, href = 0;
   int ipltsl = 0, ipltfr = 0;
 };
 
 // Reads FENQAL.SAV in file order into `p`, sorting the front times and putting in the default
-// step length. Values read before a failure stay. A count beyond its table is refused as a read
-// error and left at 0, so no count beyond a table is ever kept.
-rec::ReadStatus read_problem(std::istream& in, Problem& p);
+// step length. Values read before a failure stay. A count beyond what the editor lets a problem
+// hold is refused with its reason and left at 0, so no count beyond a table is ever kept.
+rec::ReadOutcome read_problem(std::istream& in, Problem& p);
 
 // The rules applied before a save: only the start-point group of the mode is kept, the front
 // times are sorted, and a start point on a well's centre is moved off it in x.

@@ -148,10 +148,12 @@ void Editor::fenmen2() {
   };
 
   for (;;) {
-    if (!count(6, p.npw, kMaxPumping, "Maximum of 50 pumping wells permitted!  press any key")) {
+    if (!count(6, p.npw, fenqal::kMaxPumping,
+               "Maximum of 50 pumping wells permitted!  press any key")) {
       return;
     }
-    if (!count(7, p.nrw, kMaxInjection, "Maximum of 20 injection wells permitted! press any key")) {
+    if (!count(7, p.nrw, fenqal::kMaxInjection,
+               "Maximum of 20 injection wells permitted! press any key")) {
       return;
     }
     if (!forms.winred_count(lclr, 11, 52, 11, 63, forms::kFieldWindow, 1, 1, option, option_ok)) {
@@ -197,7 +199,7 @@ void Editor::fenmen4() {
   kit.setattr(kit::attr::plain);
 
   const auto times_ok = [this](int n) {
-    if (n <= kMaxTimes) return true;
+    if (n <= fenqal::kMaxTimes) return true;
     forms::refuse(forms, {{11, 12, "MAXIMUM OF 7 TIME VALUES PERMITTED!  press any key..."}}, 11,
                   10, 11, 72);
     return false;

@@ -116,7 +116,7 @@ TEST(PrefnqSession, FenqalReadsWhatWasSaved) {
   {
     fenqal::Problem f;
     std::istringstream in{std::string(kCapture)};
-    ASSERT_EQ(fenqal::read_problem(in, f), rec::ReadStatus::Ok);
+    ASSERT_TRUE(fenqal::read_problem(in, f).ok());
     EXPECT_EQ(f.nrw, 1);
     EXPECT_EQ(f.npw, 3);
     EXPECT_TRUE(f.lcapz);
@@ -139,7 +139,7 @@ TEST(PrefnqSession, FenqalReadsWhatWasSaved) {
   {
     fenqal::Problem f;
     std::istringstream in{std::string(kFronts)};
-    ASSERT_EQ(fenqal::read_problem(in, f), rec::ReadStatus::Ok);
+    ASSERT_TRUE(fenqal::read_problem(in, f).ok());
     EXPECT_FALSE(f.lcapz);
     EXPECT_EQ(f.nrw, 2);  // the injection well and the forward start point
     EXPECT_EQ(f.unitcd, 2);

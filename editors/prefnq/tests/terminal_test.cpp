@@ -1,0 +1,84 @@
+// PREFNQ in a real terminal under tmux, started from the shell's module menu: a problem typed in
+// an empty folder and saved, then FENQAL run on it from the same menu.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+#include "testsupport/testsupport.h"
+#include "testsupport/tmux.h"
+
+namespace prefnq::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::Tmux;
+
+// Each value typed and ended with Enter, then the answer to the change-values prompt.
+void screen_of(Tmux& t, std::initializer_list<const char*> values) {
+  for (const char* v : values) {
+    if (*v != '\0') t.type(v);
+    t.keys("Enter");
+  }
+  ASSERT_TRUE(t.shows("Change Any Values On This Screen (Y/N)?")) << t.screen();
+  t.type("n");
+}
+
+TEST(PrefnqTerminal, FromTheShellMenuToAFenqalRun) {
+  if (!testsupport::have_tmux()) GTEST_SKIP() << "tmux is not installed";
+  const fs::path programs = ZORP_PROGRAM_DIR;
+  testsupport::TempDir data;
+  Tmux t(data.path());
+  t.type("LANG=C.UTF-8 " + testsupport::shell_quoted((programs / "zorp").string()) +
+         "; echo \"zorp ended $?\"");
+  t.keys("Enter");
+  ASSERT_TRUE(t.shows("** DISCLAIMER **")) << t.screen();
+  t.keys("Space");
+  ASSERT_TRUE(t.shows("M A I N   M E N U")) << t.screen();
+  t.keys("Enter");  // the first module
+  ASSERT_TRUE(t.shows("-- FENQAL OPTION --")) << t.screen();
+
+  t.type("n");
+  ASSERT_TRUE(t.shows("-- FENQAL --")) << t.screen();
+  screen_of(t, {"TMUX FENQAL", "0", "0", "2000", "0", "2000", "0", "10"});
+  ASSERT_TRUE(t.shows("Number of Pumping Wells in study area:")) << t.screen();
+  screen_of(t, {"1", "0", "1", "100", "10", "0.2", "0.005", "0"});
+  ASSERT_TRUE(t.shows("** PUMPING WELL PARAMETERS **")) << t.screen();
+  screen_of(t, {"1000", "1000", "500", "0.1", "12", "1"});
+  ASSERT_TRUE(t.shows("** TEMPORAL PARAMETERS **")) << t.screen();
+  screen_of(t, {"3650", "1", "1825"});
+  ASSERT_TRUE(t.shows("Number of Reverse Pathlines:")) << t.screen();
+  screen_of(t, {"1", "500", "1200"});
+  ASSERT_TRUE(t.shows("(N)ew Problem")) << t.screen();
+  EXPECT_EQ(testsupport::read_file("FENQAL.SAV"),
+            "TMUX FENQAL                                       \n"
+            "    0    1      0.00      0.00              1    0    1    T    0\n"
+            "    100.00     10.00      0.20  0.005000      0.00      0.00\n"
+            "              1000.0    1000.0     500.0      0.10      0.00      0.0012 1 0\n"
+            "   AMBIENT     500.0    1200.0       0.0       0.5       0.0       0.0 0 0 0\n"
+            "    1        1825.00\n"
+            "   3650.00     10.00    0    0\n"
+            "       0.0    2000.0       0.0    2000.0\n");
+
+  t.type("r");
+  // The engine's screens that wait for a key take Enter; the menu ignores it.
+  bool back = false;
+  for (int i = 0; i < 20 && !back; ++i) {
+    back = t.shows("(N)ew Problem", 2);
+    if (!back) t.keys("Enter");
+  }
+  ASSERT_TRUE(back) << t.screen();
+  const std::string out = testsupport::read_file("FENQAL.OUT");
+  EXPECT_NE(out.find("TMUX FENQAL"), std::string::npos);
+  EXPECT_EQ(out.find("ERROR"), std::string::npos);
+  EXPECT_GT(fs::file_size("ZORP.PLT"), 0u);
+
+  t.type("e");
+  ASSERT_TRUE(t.shows("Halt execution")) << t.screen();
+  t.keys("End Enter");
+  ASSERT_TRUE(t.shows("zorp ended 1")) << t.screen();
+}
+
+}  // namespace
+}  // namespace prefnq::test

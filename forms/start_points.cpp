@@ -46,7 +46,8 @@ void draw_banner(Forms& f, const Words& w) {
   kit::Kit& kit = f.kit;
   kit.defwind(kBanner, 8, 31, 8, 51, 0, kit::attr::banner);
   kit::compose_window(kit, f.scrbuf, kBanner, {{0, 0, w.banner}});
-  kit::put(kit, {{10, 33, "X - Coordinate:"}, {11, 33, "Y - Coordinate:"}});
+  kit::put(kit, {{10, 33, "X - Coordinate:", kit::attr::form},
+                 {11, 33, "Y - Coordinate:", kit::attr::form}});
 }
 
 // The point's number in the banner. The banner window is defined again each time, as a field
@@ -142,6 +143,8 @@ void start_points(Forms& f, const StartPointScreen& screen, const Extent& area, 
     if (points.count > 0) draw_banner(f, w);
     for (int k = 1; k <= points.count; ++k) {
       show_number(kit, k);
+      // A summary opened from the control menu may have left its own attribute current.
+      kit.setattr(kit::attr::form);
       // The old values go; the clear starts right of the labels, whose colons end at column 47.
       kit.clrrect(9, 48, 12, 70);
       if (lclr) {

@@ -92,6 +92,46 @@ TEST(PrefnqSession, ReloadedProblemSavesTheSameBytes) {
   }
 }
 
+TEST(PrefnqSession, HeadPlotGridAfterTheGeneralScreen) {
+  testsupport::TempDir dir;
+  const Session r = run_prefnq(seq({
+      "T1 CAPTURE\r",
+      "0\r",
+      "0\r2000\r0\r2000\r",
+      "1\r",
+      "10\r",
+      "n",  // heads wanted
+      "30\r20\r100\r100\r50\r",
+      "n",  // head-plot grid
+      "1\r1\r1\r",
+      "100\r10\r0.2\r0.005\r0\r",
+      "n",  // aquifer
+      "200\r1800\r100\r0.1\r",
+      "n",
+      "1000\r1000\r500\r0.1\r12\r1\r",
+      "n",  // wells
+      "3650\r2\r1825\r365\r",
+      "n",
+      "2\r1000\r1000\r500\r1200\r",
+      "n",  // times, points
+  }));
+  EXPECT_EQ(r.exit.code, 0);
+  EXPECT_NE(r.find(14, 16, "X-Coordinate of Reference Head (m):"), nullptr);
+  const std::string sav = read_file("FENQAL.SAV");
+  std::string expected(kCapture);
+  expected.replace(expected.find("    2    T    0"), 15, "    2    T    1");
+  EXPECT_EQ(sav, expected + "   20   30    100.00    100.00     50.00\n");
+
+  kit::HeadlessBackend screen;
+  screen.push_text(" ");
+  EXPECT_EQ(kit::run_program(screen, &fenqal_entry).code, 0);
+  EXPECT_EQ(read_file("FENQAL.OUT").find("ERROR"), std::string::npos);
+  std::istringstream surf(read_file("SURF.DAT"));
+  int nodes = 0;
+  for (std::string line; std::getline(surf, line);) ++nodes;
+  EXPECT_EQ(nodes, 20 * 30);
+}
+
 TEST(PrefnqSession, FrontTimesTypedOutOfOrderAreSavedSorted) {
   testsupport::TempDir dir;
   const Session r = run_prefnq(seq({

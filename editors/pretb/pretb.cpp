@@ -33,10 +33,11 @@ void Editor::load() {
   if (!kit.fexist(kProblemFile) || forms::nint(kit.filsiz(kProblemFile)) <= 0) return;
   oldprb = true;
   std::ifstream in(kProblemFile, std::ios::binary);
-  const rec::ReadStatus r = in ? read_problem(in, p).status : rec::ReadStatus::Error;
-  if (r == rec::ReadStatus::Error) {
-    engine::error_screen(kit, "TBRINP");
-  } else if (r == rec::ReadStatus::End) {
+  const rec::ReadOutcome r =
+      in ? read_problem(in, p) : rec::ReadOutcome{rec::ReadStatus::Error, ""};
+  if (r.status == rec::ReadStatus::Error) {
+    engine::error_screen(kit, "TBRINP", r.reason);
+  } else if (r.status == rec::ReadStatus::End) {
     engine::filend_screen(kit, "TBRINP");
   }
 }

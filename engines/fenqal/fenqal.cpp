@@ -23,9 +23,10 @@ void fenqa8(kit::Kit& kit) {
   if (!out || !plt || !surf) kit.runtime_error("FENQA8", 1);
 
   Problem p;
-  const rec::ReadStatus status = sav ? read_problem(sav, p).status : rec::ReadStatus::Error;
-  if (status != rec::ReadStatus::Ok) {
-    read_failure_screen(kit, status);
+  const rec::ReadOutcome read =
+      sav ? read_problem(sav, p) : rec::ReadOutcome{rec::ReadStatus::Error, ""};
+  if (!read.ok()) {
+    read_failure_screen(kit, read);
     return;
   }
   fenqa2(p, out, plt, &kit);

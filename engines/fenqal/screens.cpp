@@ -5,8 +5,8 @@
 
 namespace fenqal {
 
-void read_failure_screen(kit::Kit& kit, rec::ReadStatus status) {
-  if (status == rec::ReadStatus::End) {
+void read_failure_screen(kit::Kit& kit, const rec::ReadOutcome& read) {
+  if (read.status == rec::ReadStatus::End) {
     engine::error_block_screen(
         kit, {.lines = {{5, 10, "UNEXPECTED END OF FILE ENCOUNTERED FENQAL !!"},
                         {6, 10, "Closely check all model options and input parameters."}},
@@ -17,7 +17,8 @@ void read_failure_screen(kit::Kit& kit, rec::ReadStatus status) {
         {.lines = {{5, 10, "ERROR DURING READ IN FENQAL !!"},
                    {6, 10, "Closely check all model options and input parameters.If you"},
                    {7, 10, "loaded a previous problem, was an appropriate input file specified?"}},
-         .prompt_row = 9});
+         .prompt_row = 9,
+         .reason = read.reason});
   }
 }
 

@@ -4,18 +4,14 @@
 namespace loxvin {
 namespace {
 
-void start_points(Run& r, int n, const rec::Table<float, kMaxStart>& x,
+void start_points(std::ostream& o, int n, const rec::Table<float, kMaxStart>& x,
                   const rec::Table<float, kMaxStart>& y) {
-  r.out << rec::fmt("(/15X,'PATHLINE NO.',4X,'STARTING X-COORD',5X,'STARTING Y-COORD'/)");
-  for (int j = 1; j <= n; ++j) r.out << rec::fmt("(10X,I10,10X,F10.3,5X,F10.3)", j, x(j), y(j));
+  o << rec::fmt("(/15X,'PATHLINE NO.',4X,'STARTING X-COORD',5X,'STARTING Y-COORD'/)");
+  for (int j = 1; j <= n; ++j) o << rec::fmt("(10X,I10,10X,F10.3,5X,F10.3)", j, x(j), y(j));
 }
 
-}  // namespace
-
-void echo(Run& r) {
-  Problem& p = r.p;
-  std::ostream& o = r.out;
-  o << rec::fmt("(///,20X,A50)", p.runttl);
+// The solution option and, for the numerical one, the grid.
+void echo_options(const Problem& p, std::ostream& o) {
   if (p.ihdata == 0) {
     o << rec::fmt(
         "(/10X,'GENERAL CONTROL PARAMETERS FOR LOXVIN SEMI-ANALYTICAL SOLUTION'/10X,62('-'),//)");
@@ -54,7 +50,11 @@ void echo(Run& r) {
       o << rec::fmt("(10F12.3)", p.ygrid.range(1, p.nrows));
     }
   }
+}
 
+// The uniform aquifer with its confining bed or recharge, or the material zones. The
+// transmissivity is echoed as the zone's thickness times its conductivity.
+void echo_aquifer(Problem& p, std::ostream& o) {
   if (p.iuaqfr == 1) {
     p.transm = p.zthk(1) * p.zkx(1);
     o << rec::fmt(
@@ -89,7 +89,10 @@ void echo(Run& r) {
           p.zthk(k), p.zpor(k));
     }
   }
+}
 
+// The travel times and the pumping and recharge wells.
+void echo_wells(const Problem& p, std::ostream& o) {
   o << rec::fmt(
       "(/15X,'MAXIMUM TRAVEL TIME(DAYS) TO BE USED IN THE SIMULATION..',F12.2,/15X,'TRAVEL "
       "TIME(DAYS) FOR CAPTURE ZONE DELINEATION..........',F12.2)",
@@ -126,26 +129,46 @@ void echo(Run& r) {
                       p.rwl(k).q);
     }
   }
-  if (p.ihdata == 0)
-    o << rec::fmt(
-        "(/15X,'AMBIENT GROUND-WATER FLOW DATA'/15X,30('-')/15X,'AMBIENT HYDRAULIC GRADIENT (M/M "
-        "OR FT/FT)..........',F12.5/15X,'ANGLE OF AMBIENT GROUND-WATER FLOW "
-        "(DEGREES).......',F12.2/15X,'FLOW BOUNDARY INDICATOR:  "
-        "IBOUND......................',I5/)",
-        p.gradt, p.angle, p.ibound);
+}
 
+// The ambient flow of the semi-analytical option.
+void echo_ambient_flow(const Problem& p, std::ostream& o) {
+  if (p.ihdata != 0) return;
+  o << rec::fmt(
+      "(/15X,'AMBIENT GROUND-WATER FLOW DATA'/15X,30('-')/15X,'AMBIENT HYDRAULIC GRADIENT (M/M "
+      "OR FT/FT)..........',F12.5/15X,'ANGLE OF AMBIENT GROUND-WATER FLOW "
+      "(DEGREES).......',F12.2/15X,'FLOW BOUNDARY INDICATOR:  "
+      "IBOUND......................',I5/)",
+      p.gradt, p.angle, p.ibound);
+}
+
+// The user's forward and reverse start points; IFWD and IREV tell which groups exist.
+void echo_start_points(Problem& p, std::ostream& o) {
   p.ifwd = 0;
   o << rec::fmt("(/15X,'NUMBER OF FORWARD TRACKED PATHLINES DESIRED....',I5/)", p.nfwd);
   if (p.nfwd > 0) {
     p.ifwd = 1;
-    start_points(r, p.nfwd, p.xfwd, p.yfwd);
+    start_points(o, p.nfwd, p.xfwd, p.yfwd);
   }
   p.irev = 0;
   o << rec::fmt("(/15X,'NUMBER OF REVERSE TRACKED PATHLINES DESIRED....',I5/)", p.nrev);
   if (p.nrev > 0) {
     p.irev = 1;
-    start_points(r, p.nrev, p.xrev, p.yrev);
+    start_points(o, p.nrev, p.xrev, p.yrev);
   }
+}
+
+}  // namespace
+
+void echo(Run& r) {
+  Problem& p = r.p;
+  std::ostream& o = r.out;
+  o << rec::fmt("(///,20X,A50)", p.runttl);
+  echo_options(p, o);
+  echo_aquifer(p, o);
+  echo_wells(p, o);
+  echo_ambient_flow(p, o);
+  echo_start_points(p, o);
 }
 
 }  // namespace loxvin

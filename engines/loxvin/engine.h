@@ -19,7 +19,8 @@ rec::ReadOutcome read_problem(std::istream& in, Problem& p);
 void echo(Run& r);
 
 // screens.cpp: the engine's full screens.
-void show_read_error(kit::Kit& kit, rec::ReadStatus status);
+// The read-error screen (with the reason of a refused value) or the end-of-file screen.
+void show_read_error(kit::Kit& kit, const rec::ReadOutcome& read);
 void show_missing_heads(kit::Kit& kit);
 void show_head_read_error(kit::Kit& kit, rec::ReadStatus status);
 [[noreturn]] void stop_unlocated_point(Run& r);

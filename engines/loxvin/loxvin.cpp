@@ -81,7 +81,7 @@ int loxvin_entry(kit::Kit& kit) {
     std::ifstream sav("LOXVIN.SAV");
     const rec::ReadOutcome read = read_problem(sav, r.p);
     if (!read.ok()) {
-      show_read_error(kit, read.status);
+      show_read_error(kit, read);
       kit.stop();
     }
   }

@@ -31,14 +31,15 @@ const char* const kWarnings[6] = {
 
 }  // namespace
 
-void show_read_error(kit::Kit& kit, rec::ReadStatus status) {
+void show_read_error(kit::Kit& kit, const rec::ReadOutcome& read) {
   engine::error_block_screen(
       kit, {.lines = {{5, 10,
-                       status == rec::ReadStatus::End
+                       read.status == rec::ReadStatus::End
                            ? "UNEXPECTED END OF FILE ENCOUNTERED IN SUBROUTINE LXVINP !!"
                            : "ERROR DURING READ IN SUBROUTINE LXVINP !!"},
                       {6, 10, "Closely check all model options and input parameters."}},
-            .prompt_row = 8});
+            .prompt_row = 8,
+            .reason = read.reason});
 }
 
 void show_missing_heads(kit::Kit& kit) {

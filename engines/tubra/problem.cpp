@@ -16,7 +16,7 @@ bool finite(std::initializer_list<real> values) {
 
 void check_general(rec::ProblemReader& rd, const Problem& p) {
   rd.require(finite({p.xmin, p.xmax, p.ymin, p.ymax, p.dlmax}), "STUDY AREA IS NOT A NUMBER");
-  rd.require(p.dlmax > 0, p.dlmax == 0 ? "STEP LENGTH IS ZERO" : "STEP LENGTH IS BELOW 0");
+  rd.require_positive(p.dlmax, "STEP LENGTH");
 }
 
 // Values the tracing would divide by zero with, or that no table can hold.
@@ -26,10 +26,12 @@ void check_well(rec::ProblemReader& rd, const Problem& p, int k) {
                      p.thick(k), p.dist(k), p.orient(k), p.ttime(k)}),
              well + "VALUES ARE NOT NUMBERS");
   rd.require(p.qw(k) != 0, well + "DISCHARGE IS ZERO");
-  rd.require(p.transm(k) > 0, well + "TRANSMISSIVITY MUST BE ABOVE 0");
-  rd.require(p.thick(k) > 0, well + "THICKNESS MUST BE ABOVE 0");
-  rd.require(p.poros(k) > 0, well + "POROSITY MUST BE ABOVE 0");
+  rd.require_positive(p.transm(k), well + "TRANSMISSIVITY");
+  rd.require_positive(p.thick(k), well + "THICKNESS");
+  rd.require_positive(p.poros(k), well + "POROSITY");
   rd.require(p.npath(k) <= kMaxPathlines, well + "MORE THAN 100 PATHLINES");
+  // A negative time would end every pathline that far along the flow, through the well.
+  rd.require(p.ttime(k) >= 0, well + "TRAVEL TIME MUST NOT BE BELOW 0");
 }
 
 // Angles to radians; without a boundary the local x axis points against the ambient flow.
@@ -82,7 +84,7 @@ void tbrinp(kit::Kit& kit, std::istream& in, Problem& p, int& ierr) {
   if (r.ok()) return;
   ierr = 1;
   if (r.status == rec::ReadStatus::Error) {
-    engine::error_screen(kit, "TBRINP");
+    engine::error_screen(kit, "TBRINP", r.reason);
   } else {
     engine::filend_screen(kit, "TBRINP");
   }

@@ -142,19 +142,20 @@ TEST(PretbFiles, FilesThatCannotBeReadWhole) {
     const char* name;
     std::string file;
     const char* screen;  // the read-failure screen's first line
+    const char* reason;  // the reason line above its prompt
     const char* wells;   // the well count the general-data screen then shows
   };
   const std::string cut(kHybrid.substr(0, kHybrid.find("    1000.0")));
   const std::vector<Case> cases = {
       {"ends after the well count", cut,
-       "UNEXPECTED END OF FILE ENCOUNTERED IN SUBROUTINE TBRINP !!", "1 "},
+       "UNEXPECTED END OF FILE ENCOUNTERED IN SUBROUTINE TBRINP !!", "", "1 "},
       {"letter in a number", replaced(kHybrid, "     500.0", "     5OO.0"),
-       "ERROR DURING READ IN SUBROUTINE TBRINP !!", "1 "},
+       "ERROR DURING READ IN SUBROUTINE TBRINP !!", "", "1 "},
       {"more wells than the table", replaced(kHybrid, "\n    1\n", "\n   51\n"),
-       "ERROR DURING READ IN SUBROUTINE TBRINP !!", "0 "},
+       "ERROR DURING READ IN SUBROUTINE TBRINP !!", "MORE THAN 50 WELLS", "0 "},
       {"more pathlines than the table",
        replaced(kHybrid, "    1   3650.00    0", "    1   3650.00  101"),
-       "ERROR DURING READ IN SUBROUTINE TBRINP !!", "1 "},
+       "ERROR DURING READ IN SUBROUTINE TBRINP !!", "WELL 1: MORE THAN 100 PATHLINES", "1 "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,6 +166,10 @@ TEST(PretbFiles, FilesThatCannotBeReadWhole) {
     ASSERT_GE(r.shots.size(), 2u);
     EXPECT_TRUE(r.shots[0].shows(5, 10, c.screen));
     EXPECT_EQ(r.shots[0].attr(5, 10), 12);
+    const int reason_row = std::string_view(c.screen).starts_with("ERROR") ? 8 : 7;
+    std::string reason = c.reason;
+    reason.resize(69, ' ');
+    EXPECT_EQ(r.shots[0].at(reason_row, 10, 69), reason);
     EXPECT_TRUE(r.shots[1].shows(11, 53, c.wells));
     // What was read is saved again; the counts stay within their tables.
     const tubra::Problem p = [&] {

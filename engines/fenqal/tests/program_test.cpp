@@ -94,7 +94,7 @@ TEST(FenqalScreens, ReadFailuresShowTheirScreenAndLeaveEmptyOutputFiles) {
         {6, "Closely check all model options and input parameters.If you"},
         {7, "loaded a previous problem, was an appropriate input file specified?"},
         {9, "press any key to continue..."}}},
-      {join(thin), {{5, "ERROR DURING READ IN FENQAL !!"}}},
+      {join(thin), {{5, "ERROR DURING READ IN FENQAL !!"}, {8, "THICKNESS IS ZERO"}}},
       {join(cut),
        {{5, "UNEXPECTED END OF FILE ENCOUNTERED FENQAL !!"},
         {6, "Closely check all model options and input parameters."},

@@ -108,6 +108,7 @@ struct BadFile {
   std::string heads;
   int row;
   std::string text;
+  std::string reason = "";  // the reason line of a refused value, row 7
 };
 
 TEST(LoxvinScreens, ReadErrorsOfBothFiles) {
@@ -133,7 +134,7 @@ TEST(LoxvinScreens, ReadErrorsOfBothFiles) {
          t.replace(t.find("    1    0\n"), 10, "   51    0");
          return t;
        },
-       "", 5, "ERROR DURING READ IN SUBROUTINE LXVINP !!"},
+       "", 5, "ERROR DURING READ IN SUBROUTINE LXVINP !!", "PUMPING WELLS MUST BE 0 TO 50"},
       {"no grid head file", [] { return std::string(kGridSav); }, "", 7,
        "ERROR!! - HEAD INPUT FILE DOES NOT EXIST OR"},
       {"short grid head file", [] { return std::string(kGridSav); },
@@ -156,6 +157,9 @@ TEST(LoxvinScreens, ReadErrorsOfBothFiles) {
     EXPECT_EQ(at(b, c.row, col), c.text) << c.what;
     if (c.row == 5) {
       EXPECT_EQ(b.attr_at(c.row, col), 12) << c.what;
+      if (c.heads.empty()) {
+        EXPECT_EQ(b.row_text(7), c.reason.empty() ? "" : std::string(10, ' ') + c.reason) << c.what;
+      }
     }
     EXPECT_EQ(testsupport::read_file("LOXVIN.OUT"), "") << c.what;
     EXPECT_FALSE(fs::exists("ZORP.PLT")) << c.what;

@@ -91,6 +91,7 @@ TEST(ProblemFile, Refusals) {
     const char* name;
     std::string text;
     rec::ReadStatus expected;
+    const char* reason = "";
   };
   auto replace = [&](const std::string& from, const std::string& to) {
     std::string t = good;
@@ -112,23 +113,37 @@ TEST(ProblemFile, Refusals) {
   lines.wells[0].npath = 101;
   ProblemInput still = two_wells();
   still.dlmax = 0;
+  ProblemSpec back = two_wells();
+  back.dlmax = -5;
+  ProblemSpec early = two_wells();
+  early.wells[1].ttime = -100;
   const Case cases[] = {
       {"letter in a field", replace("   -1000.0", "   -1O00.0"), rec::ReadStatus::Error},
       {"point in an integer field", replace("    2   ", "   2.   "), rec::ReadStatus::Error},
       {"ends inside record 4 of well 2", good.substr(0, well2 + 25), rec::ReadStatus::End},
       {"record 7 missing", good.substr(0, good.rfind("   10   15")), rec::ReadStatus::End},
       {"empty", "", rec::ReadStatus::End},
-      {"more wells than the tables hold", sav_text(many), rec::ReadStatus::Error},
-      {"porosity of zero", sav_text(thin), rec::ReadStatus::Error},
-      {"transmissivity of zero", sav_text(dry), rec::ReadStatus::Error},
-      {"pumping rate of zero", sav_text(idle), rec::ReadStatus::Error},
-      {"thickness of zero", sav_text(flat), rec::ReadStatus::Error},
-      {"more pathlines than the angle table holds", sav_text(lines), rec::ReadStatus::Error},
-      {"step length of zero", sav_text(still), rec::ReadStatus::Error},
+      {"more wells than the tables hold", sav_text(many), rec::ReadStatus::Error,
+       "MORE THAN 50 WELLS"},
+      {"porosity of zero", sav_text(thin), rec::ReadStatus::Error, "WELL 2: POROSITY IS ZERO"},
+      {"transmissivity of zero", sav_text(dry), rec::ReadStatus::Error,
+       "WELL 1: TRANSMISSIVITY IS ZERO"},
+      {"pumping rate of zero", sav_text(idle), rec::ReadStatus::Error, "WELL 2: DISCHARGE IS ZERO"},
+      {"thickness of zero", sav_text(flat), rec::ReadStatus::Error, "WELL 1: THICKNESS IS ZERO"},
+      {"more pathlines than the angle table holds", sav_text(lines), rec::ReadStatus::Error,
+       "WELL 1: MORE THAN 100 PATHLINES"},
+      {"step length of zero", sav_text(still), rec::ReadStatus::Error, "STEP LENGTH IS ZERO"},
+      {"negative step length", sav_text(back), rec::ReadStatus::Error,
+       "STEP LENGTH MUST BE ABOVE 0"},
+      {"negative travel time", sav_text(early), rec::ReadStatus::Error,
+       "WELL 2: TRAVEL TIME MUST NOT BE BELOW 0"},
   };
   for (const Case& c : cases) {
     Problem p;
-    EXPECT_EQ(read_text(c.text, p), c.expected) << c.name;
+    std::istringstream in(c.text);
+    const rec::ReadOutcome read = read_problem(in, p);
+    EXPECT_EQ(read.status, c.expected) << c.name;
+    EXPECT_EQ(read.reason, c.reason) << c.name;
   }
 }
 

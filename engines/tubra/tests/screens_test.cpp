@@ -56,12 +56,19 @@ TEST(Screens, ReadErrorAndEarlyEnd) {
   const std::string good = sav_text(input);
   std::string letter = good;
   letter[good.find('\n') + 5] = 'X';
+  ProblemSpec thin = spec;
+  thin.wells[0].poros = 0;
   const Case cases[] = {
       {"letter in record 2",
        letter,
        {{5, "ERROR DURING READ IN SUBROUTINE TBRINP !!"},
         {6, "Closely check all model options and input parameters.If you"},
         {7, "loaded a previous problem, was an appropriate input file specified?"},
+        {9, "press any key to continue..."}}},
+      {"porosity of zero",
+       sav_text(thin),
+       {{5, "ERROR DURING READ IN SUBROUTINE TBRINP !!"},
+        {8, "WELL 1: POROSITY IS ZERO"},
         {9, "press any key to continue..."}}},
       {"end inside record 4 of well 2",
        good.substr(0, good.rfind("       0.0") + 4),

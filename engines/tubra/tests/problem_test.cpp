@@ -113,9 +113,9 @@ TEST(ProblemFile, Refusals) {
   lines.wells[0].npath = 101;
   ProblemInput still = two_wells();
   still.dlmax = 0;
-  ProblemSpec back = two_wells();
+  ProblemInput back = two_wells();
   back.dlmax = -5;
-  ProblemSpec early = two_wells();
+  ProblemInput early = two_wells();
   early.wells[1].ttime = -100;
   const Case cases[] = {
       {"letter in a field", replace("   -1000.0", "   -1O00.0"), rec::ReadStatus::Error},

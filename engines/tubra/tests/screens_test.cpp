@@ -56,7 +56,7 @@ TEST(Screens, ReadErrorAndEarlyEnd) {
   const std::string good = sav_text(input);
   std::string letter = good;
   letter[good.find('\n') + 5] = 'X';
-  ProblemSpec thin = spec;
+  ProblemInput thin = input;
   thin.wells[0].poros = 0;
   const Case cases[] = {
       {"letter in record 2",

@@ -5,29 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "screen/headless.h"
+#include "testsupport/session.h"
 #include "tools/pltcfg/adapter.h"
 
 namespace pltcfg::test {
 
-struct Shot {
-  kit::Cells cells;
-  std::string at(int row, int col, int len) const;
-  int attr(int row, int col) const { return cells[row][col].attr; }
-};
-
-class Recorder : public kit::HeadlessBackend {
- public:
-  std::optional<kit::Key> read_key(int timeout_ms) override;
-  std::vector<Shot> shots;
-};
+using testsupport::Shot;
 
 struct Session {
   kit::ProgramExit exit;
   std::vector<Shot> shots;
   int beeps = 0;
-  std::string last_screen;
-  // The first screen that shows `text` at (row, col), or null.
+  std::string last_screen;  // after the run ended
   const Shot* find(int row, int col, std::string_view text) const;
 };
 

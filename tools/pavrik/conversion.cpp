@@ -1,0 +1,179 @@
+#include "tools/pavrik/conversion.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <limits>
+
+#include "records/records.h"
+
+namespace pavrik {
+
+namespace {
+
+// One number of a record: the common forms by from_chars, anything else (a "D" exponent, a
+// leading "+") the way the package's fixed fields read it.
+bool parse_number(std::string_view token, double& value) {
+  const char* first = token.data();
+  const char* last = first + token.size();
+  const auto r = std::from_chars(first, last, value);
+  if (r.ec == std::errc() && r.ptr == last) return true;
+  return rec::parse_real(token, 0, value);
+}
+
+bool separator(char c) { return c == ' ' || c == '\t' || c == ','; }
+
+}  // namespace
+
+bool read_points(std::istream& in, std::vector<Point>& points, int& line) {
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  points.clear();
+  double values[3];
+  int have = 0;
+  line = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    std::string_view row(text.data() + pos, end - pos);
+    pos = end + 1;
+    ++line;
+    while (!row.empty() && (row.back() == '\r' || row.back() == '\x1a')) row.remove_suffix(1);
+    std::size_t i = 0;
+    while (have < 3 && i < row.size()) {
+      if (separator(row[i])) {
+        ++i;
+        continue;
+      }
+      std::size_t j = i;
+      while (j < row.size() && !separator(row[j])) ++j;
+      if (!parse_number(row.substr(i, j - i), values[have])) return false;
+      ++have;
+      i = j;
+    }
+    if (have == 3) {
+      points.push_back({values[0], values[1], values[2]});
+      have = 0;
+    }
+  }
+  // A record begun and not finished: the file ended inside it.
+  return have == 0;
+}
+
+Nodes nodes_of(const std::vector<double>& xlines, const std::vector<double>& ylines,
+               bool block_centred) {
+  if (!block_centred) return {xlines, ylines};
+  const auto midpoints = [](const std::vector<double>& l) {
+    std::vector<double> m;
+    for (std::size_t i = 0; i + 1 < l.size(); ++i) m.push_back(l[i] - (l[i] - l[i + 1]) / 2);
+    return m;
+  };
+  return {midpoints(xlines), midpoints(ylines)};
+}
+
+namespace {
+
+// The nodes without a usable head: none reached them, or their head is beyond a real.
+void find_headless(Assignment& a) {
+  for (std::size_t k = 0; k < a.heads.size(); ++k) {
+    const bool usable =
+        a.point_of[k] >= 0 && std::fabs(a.heads[k]) <= std::numeric_limits<float>::max();
+    if (!usable) a.headless.push_back(static_cast<int>(k) + 1);
+  }
+}
+
+int first_row(const std::vector<double>& rows, double y) {
+  for (std::size_t j = 0; j < rows.size(); ++j) {
+    if (std::fabs(y - rows[j]) < kTolerance) return static_cast<int>(j);
+  }
+  return -1;
+}
+
+}  // namespace
+
+Assignment match_points(const Nodes& nodes, const std::vector<Point>& points) {
+  Assignment a;
+  const std::size_t nxn = nodes.x.size();
+  a.heads.assign(static_cast<std::size_t>(nodes.count()), 0.0);
+  a.point_of.assign(a.heads.size(), -1);
+  std::vector<char> used(points.size(), 0);
+  for (std::size_t i = 0; i < nxn; ++i) {
+    const double column = nodes.x[i];
+    for (std::size_t k = 0; k < points.size(); ++k) {
+      if (used[k] || !(std::fabs(points[k].x - column) < kTolerance)) continue;
+      const int j = first_row(nodes.y, points[k].y);
+      if (j < 0) {
+        a.stray = static_cast<int>(k);
+        a.stray_column = column;
+        return a;
+      }
+      const std::size_t node = static_cast<std::size_t>(j) * nxn + i;
+      if (a.point_of[node] >= 0) a.replaced.push_back(a.point_of[node]);
+      a.point_of[node] = static_cast<int>(k);
+      a.heads[node] = points[k].head;
+      used[k] = 1;
+    }
+  }
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    if (!used[k]) a.unmatched.push_back(static_cast<int>(k));
+  }
+  std::sort(a.replaced.begin(), a.replaced.end());
+  find_headless(a);
+  return a;
+}
+
+bool take_rows(int ncells_x, int ncells_y, const std::vector<Point>& points, Assignment& a) {
+  const std::size_t n = static_cast<std::size_t>(ncells_x) * static_cast<std::size_t>(ncells_y);
+  if (points.size() < n) return false;
+  a = Assignment{};
+  a.heads.resize(n);
+  a.point_of.resize(n);
+  // File row 1 is the top row: node 1 is the first column of the last file row.
+  std::size_t node = 0;
+  for (int r = ncells_y; r >= 1; --r) {
+    for (int i = 1; i <= ncells_x; ++i, ++node) {
+      const std::size_t k = static_cast<std::size_t>(r - 1) * ncells_x + (i - 1);
+      a.heads[node] = points[k].head;
+      a.point_of[node] = static_cast<int>(k);
+    }
+  }
+  find_headless(a);
+  return true;
+}
+
+std::string heads_text(const Assignment& a) {
+  rec::Items pairs;
+  for (std::size_t k = 0; k < a.heads.size(); ++k)
+    pairs.add(static_cast<int>(k) + 1).add(static_cast<float>(a.heads[k]));
+  return rec::format("(5(I5,F10.3))", pairs);
+}
+
+std::string warning_text(const Nodes& nodes, const std::vector<Point>& points,
+                         const Assignment& a) {
+  std::string text = rec::fmt(
+      "(' LIST OF POINTS IN X,Y,Z FORMAT HEAD FILE THAT COULD NOT'/' BE MATCHED TO GRID NODAL "
+      "POINT'/)");
+  const auto point_line = [&](int k) {
+    const Point& p = points[static_cast<std::size_t>(k)];
+    return rec::fmt("('  x = ',F12.3,'   y = ',F12.3,'    head = ',F12.3)", p.x, p.y, p.head);
+  };
+  for (int k : a.unmatched) text += point_line(k);
+  if (!a.replaced.empty()) {
+    text += rec::fmt("(/' POINTS ON A NODE THAT A LATER POINT OF THE HEAD FILE ALSO REACHED'/)");
+    for (int k : a.replaced) text += point_line(k);
+  }
+  if (!a.headless.empty()) {
+    text += rec::fmt("(/' GRID NODES WITHOUT A HEAD (NO POINT, OR A HEAD TOO LARGE)'/)");
+    const std::size_t nxn = nodes.x.size();
+    for (int k : a.headless) {
+      const std::size_t i = static_cast<std::size_t>(k - 1) % nxn;
+      const std::size_t j = static_cast<std::size_t>(k - 1) / nxn;
+      text +=
+          rec::fmt("('  node = ',I5,'   x = ',F12.3,'   y = ',F12.3)", k, nodes.x[i], nodes.y[j]);
+    }
+  }
+  return text;
+}
+
+}  // namespace pavrik

@@ -1,0 +1,146 @@
+// The assignment of the model's points to the grid's nodes, the grid head file and WARNING.DAT.
+#include "tools/pavrik/conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace pavrik {
+namespace {
+
+std::vector<Point> points_of(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<Point> p;
+  int line = 0;
+  EXPECT_TRUE(read_points(in, p, line)) << text;
+  return p;
+}
+
+TEST(PavrikPoints, ListingsAsTheModelsWriteThem) {
+  const std::vector<Point> p = points_of(
+      "1050.00  1100.00  25.46\r\n1095.0,1345.0,27.58 extra\n\n1250.0\n1380.0 26.5D0\n"
+      "  +1.5E+02 -2 3\x1a");
+  ASSERT_EQ(p.size(), 4u);
+  EXPECT_EQ(p[0].x, 1050.0);
+  EXPECT_EQ(p[1].head, 27.58);
+  EXPECT_EQ(p[2].y, 1380.0);  // a short record goes on on the next line
+  EXPECT_EQ(p[2].head, 26.5);
+  EXPECT_EQ(p[3].x, 150.0);
+  const struct {
+    const char* text;
+    int line;
+  } bad[] = {{"1 2 3\n4 five 6\n", 2}, {"1 2 3\n4 5\n", 2}};
+  for (const auto& b : bad) {
+    std::istringstream in(b.text);
+    std::vector<Point> q;
+    int line = 0;
+    EXPECT_FALSE(read_points(in, q, line)) << b.text;
+    EXPECT_EQ(line, b.line) << b.text;
+  }
+}
+
+// Heads unique per node: 100 + column + 10 * row, so any permutation shows.
+double unique_head(int col, int row) { return 100 + col + 10 * row; }
+
+TEST(PavrikMatch, CrossingsInAnyOrderAndTheFileOfHeads) {
+  const Nodes n = nodes_of({0, 10, 20}, {0, 5}, false);
+  std::vector<Point> p;
+  for (int k : {5, 0, 3, 1, 4, 2}) {
+    const int i = k % 3, j = k / 3;
+    p.push_back({n.x[i], n.y[j], unique_head(i + 1, j + 1)});
+  }
+  const Assignment a = match_points(n, p);
+  EXPECT_TRUE(a.unmatched.empty());
+  EXPECT_TRUE(a.headless.empty());
+  EXPECT_EQ(heads_text(a),
+            "    1   111.000    2   112.000    3   113.000    4   121.000    5   122.000\n"
+            "    6   123.000\n");
+  EXPECT_EQ(warning_text(n, p, a),
+            " LIST OF POINTS IN X,Y,Z FORMAT HEAD FILE THAT COULD NOT\n"
+            " BE MATCHED TO GRID NODAL POINT\n\n");
+}
+
+TEST(PavrikMatch, ToleranceInDoublePrecision) {
+  const struct {
+    double line, x;
+    bool match;
+  } cases[] = {
+      {0, 0.0009, true},
+      {0, 0.001, false},
+      {10, 10.0011, false},
+      {100, 100.0009, true},
+      {4500000.125, 4500000.1255, true},
+      {4500000.125, 4500000.1265, false},
+  };
+  for (const auto& c : cases) {
+    const Nodes n = nodes_of({c.line, c.line + 50}, {0, 5}, false);
+    const std::vector<Point> p{
+        {c.x, 0, 1}, {c.line + 50, 0, 2}, {c.line, 5, 3}, {c.line + 50, 5, 4}};
+    const Assignment a = match_points(n, p);
+    EXPECT_EQ(a.unmatched.empty(), c.match) << c.x;
+  }
+}
+
+TEST(PavrikMatch, WhatDidNotFitIsListed) {
+  // Two column lines 0.0015 apart: a point within the tolerance of both is used once.
+  const Nodes n = nodes_of({0, 0.0015, 10}, {0, 5}, false);
+  const std::vector<Point> p{
+      {0.0008, 0, 1},
+      {10, 0, 2},
+      {0, 5, 3},
+      {0.0015, 5, 4},
+      {10, 5, 5},
+      {10, 5, 6},                     // a second point on node 6: it gives the head
+      {123.4567, 456.7891, 12.3456},  // on no column
+      {0.0015, 0, 1.0e39},            // a head beyond a real
+  };
+  const Assignment a = match_points(n, p);
+  EXPECT_EQ(a.unmatched, std::vector<int>{6});
+  EXPECT_EQ(a.replaced, std::vector<int>{4});
+  EXPECT_EQ(a.headless, std::vector<int>{2});
+  EXPECT_EQ(a.heads[5], 6.0);
+  EXPECT_EQ(warning_text(n, p, a),
+            " LIST OF POINTS IN X,Y,Z FORMAT HEAD FILE THAT COULD NOT\n"
+            " BE MATCHED TO GRID NODAL POINT\n"
+            "\n"
+            "  x =      123.457   y =      456.789    head =       12.346\n"
+            "\n"
+            " POINTS ON A NODE THAT A LATER POINT OF THE HEAD FILE ALSO REACHED\n"
+            "\n"
+            "  x =       10.000   y =        5.000    head =        5.000\n"
+            "\n"
+            " GRID NODES WITHOUT A HEAD (NO POINT, OR A HEAD TOO LARGE)\n"
+            "\n"
+            "  node =     2   x =        0.002   y =        0.000\n");
+  // A node that no point reaches has no head of 0.
+  const Assignment short_of_one = match_points(n, {p.begin(), p.begin() + 4});
+  EXPECT_EQ(short_of_one.headless, (std::vector<int>{2, 6}));
+}
+
+TEST(PavrikMatch, BlockCentresAndAStrayPoint) {
+  const Nodes n = nodes_of({0, 10, 30}, {0, 20, 50}, true);
+  EXPECT_EQ(n.x, (std::vector<double>{5, 20}));
+  EXPECT_EQ(n.y, (std::vector<double>{10, 35}));
+  const std::vector<Point> p{{20, 35, 4.5}, {5, 10, 1.5}, {20, 10, 2.5}, {5, 35, 3.5}, {0, 0, 9}};
+  const Assignment a = match_points(n, p);
+  EXPECT_EQ(heads_text(a), "    1     1.500    2     2.500    3     3.500    4     4.500\n");
+  EXPECT_EQ(a.unmatched, std::vector<int>{4});  // a crossing of the lines is no node here
+  const Assignment stray = match_points(n, {{5, 10, 1}, {20, 11, 2}});
+  EXPECT_EQ(stray.stray, 1);
+  EXPECT_EQ(stray.stray_column, 20);
+}
+
+TEST(PavrikRows, ThePostprocessorsRowsFromTheTop) {
+  // 4 column lines and 3 row lines: two file rows of three cells, the top row first.
+  const std::vector<Point> p{{5, 15, 10}, {15, 15, 11}, {25, 15, 12},
+                             {5, 5, 20},  {15, 5, 21},  {25, 5, 22}};
+  Assignment a;
+  ASSERT_TRUE(take_rows(3, 2, p, a));
+  EXPECT_EQ(heads_text(a),
+            "    1    20.000    2    21.000    3    22.000    4    10.000    5    11.000\n"
+            "    6    12.000\n");
+  EXPECT_FALSE(take_rows(3, 3, p, a));
+}
+
+}  // namespace
+}  // namespace pavrik

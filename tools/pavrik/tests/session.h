@@ -1,0 +1,32 @@
+// Whole PAVRIK runs on the headless backend, and the files of the tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "testsupport/session.h"
+#include "testsupport/testsupport.h"
+
+namespace pavrik::test {
+
+using testsupport::Shot;
+inline std::vector<kit::Key> key_script(std::initializer_list<testsupport::KeyOrText> parts) {
+  return testsupport::seq(parts);
+}
+
+struct Session {
+  kit::ProgramExit exit;
+  std::vector<Shot> shots;
+  int beeps = 0;
+  std::string last_screen;  // after the run ended
+  const Shot* find(int row, int col, std::string_view text) const;
+};
+
+// Runs PAVRIK in the current directory on the keys.
+Session run_pavrik(const std::vector<kit::Key>& keys);
+
+// The keys of a run up to the grid screen: the option, the two names, the model type (option 2).
+std::vector<kit::Key> to_grid(int iopt, std::string_view infil, std::string_view outfil,
+                              int imodtp);
+
+}  // namespace pavrik::test

@@ -45,8 +45,8 @@ std::string listing(const std::vector<float>& xs, const std::vector<float>& ys) 
   return text;
 }
 
-loxvin::test::Spec loxvin_grid(int ihdata, int numsch) {
-  loxvin::test::Spec s;
+loxvin::test::ProblemInput loxvin_grid(int ihdata, int numsch) {
+  loxvin::test::ProblemInput s;
   s.ihdata = ihdata;
   s.iugrid = 0;
   s.numsch = numsch;
@@ -103,7 +103,7 @@ TEST(PavrikToLoxvin, PlanarHeadsGiveTheStraightPathline) {
     const Session r = run_pavrik(to_grid(2, "MODEL.TXT", "HEADS.DAT", imodtp) +
                                  key_script({"11\r11\ry\r0\r1000\r0\r1000\r", "n"}));
     ASSERT_EQ(r.exit.code, 0) << imodtp;
-    loxvin::test::Spec s;
+    loxvin::test::ProblemInput s;
     s.ihdata = imodtp;
     s.ncols = s.nrows = 11;
     s.xmin = s.ymin = 0;

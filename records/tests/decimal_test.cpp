@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <random>
+#include <string>
+
+#include "records/records.h"
 
 namespace {
 
@@ -45,6 +48,34 @@ TEST(Decimal, TiesCarriesAndWholeNumbers) {
       expect_same(static_cast<float>(x), d, 0);
       expect_same(x, d, 1);
     }
+  }
+}
+
+// A fixed field's text, by the writer, against the text of the full decimal expansion.
+void expect_field(double x, int d) {
+  const auto full = rec::detail::round_fixed(exact_decimal(x), d, 0);
+  const std::string sign = x < 0 ? "-" : "";
+  const std::string expected =
+      sign + (full.int_part.empty() ? "0" : full.int_part) + "." + full.frac_part;
+  std::string text = rec::format("(F40." + std::to_string(d) + ")", rec::Items(x));
+  text.pop_back();
+  ASSERT_EQ(text.substr(text.find_first_not_of(' ')), expected) << x << " d=" << d;
+}
+
+TEST(Decimal, FixedFieldsMatchTheFullExpansion) {
+  std::mt19937 gen(7);
+  std::uniform_real_distribution<double> exponent(-9.0, 16.0);
+  std::uniform_int_distribution<int> decimals(0, 8);
+  for (int i = 0; i < 100000; ++i) {
+    const double v = std::pow(10.0, exponent(gen)) * (i % 2 ? -1 : 1);
+    const int d = decimals(gen);
+    expect_field(static_cast<float>(v), d);
+    expect_field(v, d);
+  }
+  // Exact halves round away from zero (0.0625 to 0.063, -2.5 to -3.), a negative value that
+  // rounds to zero keeps its sign, and zero has none.
+  for (double x : {0.0625, -0.0625, 2.5, -2.5, 0.125, 1.5e-3, -0.0004, 12345.675, 0.0, -0.0}) {
+    for (int d = 0; d <= 8; ++d) expect_field(x, d);
   }
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <iterator>
 #include <limits>
+#include <sstream>
 
 #include "records/records.h"
 
@@ -27,7 +27,9 @@ bool separator(char c) { return c == ' ' || c == '\t' || c == ','; }
 }  // namespace
 
 bool read_points(std::istream& in, std::vector<Point>& points, int& line) {
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ostringstream whole;
+  whole << in.rdbuf();
+  const std::string text = std::move(whole).str();
   points.clear();
   double values[3];
   int have = 0;
@@ -83,40 +85,56 @@ void find_headless(Assignment& a) {
   }
 }
 
-int first_row(const std::vector<double>& rows, double y) {
-  for (std::size_t j = 0; j < rows.size(); ++j) {
-    if (std::fabs(y - rows[j]) < kTolerance) return static_cast<int>(j);
+// The first line within the tolerance of v, or -1. Lines that ascend (as the grid screens and
+// the grid-line reader require) are searched from just below v - tolerance on; each is tested
+// the way a scan from the first line would test it.
+int first_line(const std::vector<double>& lines, bool ascending, double v) {
+  auto it =
+      ascending ? std::lower_bound(lines.begin(), lines.end(), v - 2 * kTolerance) : lines.begin();
+  for (; it != lines.end(); ++it) {
+    if (ascending && *it >= v + 2 * kTolerance) break;
+    if (std::fabs(v - *it) < kTolerance) return static_cast<int>(it - lines.begin());
   }
   return -1;
 }
 
 }  // namespace
 
+// The scan column by column, each over the points in file order, gives every point to the
+// first column it lies on and, within a column, lets the later point on a node replace the
+// earlier one; the first point on a column but on no row (in that scan order) stops it. The
+// same outcome is reached in one pass over the points, with each point's column and row found
+// by bisection.
 Assignment match_points(const Nodes& nodes, const std::vector<Point>& points) {
   Assignment a;
   const std::size_t nxn = nodes.x.size();
   a.heads.assign(static_cast<std::size_t>(nodes.count()), 0.0);
   a.point_of.assign(a.heads.size(), -1);
-  std::vector<char> used(points.size(), 0);
-  for (std::size_t i = 0; i < nxn; ++i) {
-    const double column = nodes.x[i];
-    for (std::size_t k = 0; k < points.size(); ++k) {
-      if (used[k] || !(std::fabs(points[k].x - column) < kTolerance)) continue;
-      const int j = first_row(nodes.y, points[k].y);
-      if (j < 0) {
-        a.stray = static_cast<int>(k);
-        a.stray_column = column;
-        return a;
-      }
-      const std::size_t node = static_cast<std::size_t>(j) * nxn + i;
-      if (a.point_of[node] >= 0) a.replaced.push_back(a.point_of[node]);
-      a.point_of[node] = static_cast<int>(k);
-      a.heads[node] = points[k].head;
-      used[k] = 1;
-    }
-  }
+  const bool x_ascending = std::is_sorted(nodes.x.begin(), nodes.x.end());
+  const bool y_ascending = std::is_sorted(nodes.y.begin(), nodes.y.end());
+  int stray_column = -1;
   for (std::size_t k = 0; k < points.size(); ++k) {
-    if (!used[k]) a.unmatched.push_back(static_cast<int>(k));
+    const int i = first_line(nodes.x, x_ascending, points[k].x);
+    if (i < 0) {
+      a.unmatched.push_back(static_cast<int>(k));
+      continue;
+    }
+    const int j = first_line(nodes.y, y_ascending, points[k].y);
+    if (j < 0) {
+      if (stray_column < 0 || i < stray_column) {
+        stray_column = i;
+        a.stray = static_cast<int>(k);
+      }
+      continue;
+    }
+    const std::size_t node = static_cast<std::size_t>(j) * nxn + static_cast<std::size_t>(i);
+    if (a.point_of[node] >= 0) a.replaced.push_back(a.point_of[node]);
+    a.point_of[node] = static_cast<int>(k);
+    a.heads[node] = points[k].head;
+  }
+  if (a.stray >= 0) {
+    a.stray_column = nodes.x[static_cast<std::size_t>(stray_column)];
+    return a;
   }
   std::sort(a.replaced.begin(), a.replaced.end());
   find_headless(a);
@@ -149,29 +167,41 @@ std::string heads_text(const Assignment& a) {
   return rec::format("(5(I5,F10.3))", pairs);
 }
 
+namespace {
+
+// One write of a line format over every point listed (the format starts again for each).
+std::string point_lines(const std::vector<Point>& points, const std::vector<int>& listed) {
+  if (listed.empty()) return {};
+  rec::Items items;
+  for (int k : listed) {
+    const Point& p = points[static_cast<std::size_t>(k)];
+    items.add(p.x).add(p.y).add(p.head);
+  }
+  return rec::format("('  x = ',F12.3,'   y = ',F12.3,'    head = ',F12.3)", items);
+}
+
+}  // namespace
+
 std::string warning_text(const Nodes& nodes, const std::vector<Point>& points,
                          const Assignment& a) {
   std::string text = rec::fmt(
       "(' LIST OF POINTS IN X,Y,Z FORMAT HEAD FILE THAT COULD NOT'/' BE MATCHED TO GRID NODAL "
       "POINT'/)");
-  const auto point_line = [&](int k) {
-    const Point& p = points[static_cast<std::size_t>(k)];
-    return rec::fmt("('  x = ',F12.3,'   y = ',F12.3,'    head = ',F12.3)", p.x, p.y, p.head);
-  };
-  for (int k : a.unmatched) text += point_line(k);
+  text += point_lines(points, a.unmatched);
   if (!a.replaced.empty()) {
     text += rec::fmt("(/' POINTS ON A NODE THAT A LATER POINT OF THE HEAD FILE ALSO REACHED'/)");
-    for (int k : a.replaced) text += point_line(k);
+    text += point_lines(points, a.replaced);
   }
   if (!a.headless.empty()) {
     text += rec::fmt("(/' GRID NODES WITHOUT A HEAD (NO POINT, OR A HEAD TOO LARGE)'/)");
     const std::size_t nxn = nodes.x.size();
+    rec::Items items;
     for (int k : a.headless) {
       const std::size_t i = static_cast<std::size_t>(k - 1) % nxn;
       const std::size_t j = static_cast<std::size_t>(k - 1) / nxn;
-      text +=
-          rec::fmt("('  node = ',I5,'   x = ',F12.3,'   y = ',F12.3)", k, nodes.x[i], nodes.y[j]);
+      items.add(k).add(nodes.x[i]).add(nodes.y[j]);
     }
+    text += rec::format("('  node = ',I5,'   x = ',F12.3,'   y = ',F12.3)", items);
   }
   return text;
 }

@@ -94,6 +94,10 @@ void gradient_caution(kit::Kit& kit) {
                  {19, 21, "CAUTION: gradient is generally less than 0.1", kit::attr::highlight}});
 }
 
+float default_step(float xmin, float xmax) {
+  return static_cast<float>((static_cast<double>(xmax) - xmin) / 100.0);
+}
+
 void end_editor(kit::Kit& kit) {
   kit.kbflush();
   kit.curson();

@@ -68,6 +68,10 @@ bool int_field(Forms& forms, bool lclr, int row, int c1, int c2, int nch, int& v
 bool ordered_fields(Forms& forms, bool lclr, int row, int c1, int c2, float& lo, float& hi,
                     const kit::Text& message, int clear_to);
 
+// The step length an empty step field gets: a hundredth of the study area's width, taken in
+// double so that a width beyond the range of a real still gives a number.
+float default_step(float xmin, float xmax);
+
 // The porosity check: below 0.0099 or from 1.0 on, its refusal on rows 20-22 and false. The
 // plain attribute is current after a refusal.
 bool porosity_ok(Forms& forms, float poros);

@@ -4,12 +4,11 @@
 
 #include "editors/pretb/editor.h"
 #include "forms/editor.h"
+#include "forms/help_pages.h"
 
 namespace pretb {
 
 namespace {
-
-constexpr int kWellWindow = 400;
 
 using Page = std::vector<std::string>;
 
@@ -30,47 +29,6 @@ const Page kUnits{"#Units:",
                   "its own set of input parameters (aquifer, boundary and",
                   "capture-zone type). The coordinates of every well must lie",
                   "within the study area defined on this screen."};
-
-// The study-area rectangle, with room inside for the pumping-well window.
-Page study_area() {
-  const std::string side = "|" + std::string(50, ' ') + "|";
-  const std::string pad(11, ' ');
-  const std::string top = pad + "+" + std::string(50, '-') + "+";
-  std::string upper = pad + side;
-  upper.replace(pad.size() + 39, 11, "(XMAX,YMAX)");
-  std::string lower = pad + side;
-  lower.replace(pad.size() + 2, 11, "(XMIN,YMIN)");
-  return {"#Definition of Study Area:",
-          "",
-          "XMIN, XMAX, YMIN and YMAX bound a rectangle, the study area.",
-          "Its lower left corner (XMIN,YMIN) is the origin of the",
-          "coordinate system, generally zero, tied to a known point of",
-          "the base map. Wells are located in this system.",
-          "",
-          "",
-          "#" + top,
-          "#" + upper,
-          "#" + pad + side,
-          "#" + pad + side,
-          "#" + pad + side,
-          "#" + lower,
-          "#" + top,
-          "",
-          "Note:  Put the origin at a corner of the base map, so that",
-          "the whole study area lies in one quadrant."};
-}
-
-const Page kStepLength{"#Spatial Step Length:",
-                       "",
-                       "DLMAX is the largest distance that a particle may move in",
-                       "one iteration along a pathline. Too small a step makes the",
-                       "tracing slow; too large a step gives errors in the computed",
-                       "pathlines. A step of one 50th to one 100th of the longest",
-                       "axis of the study area generally works well.",
-                       "",
-                       "Note:  If the step length is left blank, a default value of",
-                       "one 100th of the x-axis length ((XMAX-XMIN)/100) will",
-                       "be used."};
 
 const Page kLocation{"#Well Location:",
                      "",
@@ -204,19 +162,15 @@ const Page kTimeValue{"#Time Value:",
 }  // namespace
 
 void Editor::help(int n) {
-  const auto well_window = [this] {
-    kit.defwind(kWellWindow, 13, 35, 17, 50, kit::kFramed, kit::attr::menu);
-    kit.clrb(kWellWindow);
-    kit.bldb(kWellWindow, 1, 0, " * pumping", 0);
-    kit.bldb(kWellWindow, 2, 0, "   well", 0);
-  };
+  const auto well_window = [this] { forms::pumping_well_window(kit, 13); };
   const kit::Text title{2, 33, "TUBRA  HELP"};
   const auto page = [&](const Page& lines, bool last, const std::function<void()>& extra = {}) {
     return forms::help_page(forms, lines, last, title, extra);
   };
   switch (n) {
     case 1:
-      page(kUnits, false) && page(study_area(), false, well_window) && page(kStepLength, true);
+      page(kUnits, false) && page(forms::study_area_page(10), false, well_window) &&
+          page(forms::step_length_page(), true);
       break;
     case 2:
       page(kLocation, false) && page(kGradient, false) && page(kPorosity, true);

@@ -64,11 +64,7 @@ void Editor::tbmen0() {
     if (!pair(13, p.xmin, p.xmax, "ERROR! XMAX MUST BE GREATER THAN XMIN  press any key")) return;
     if (!pair(15, p.ymin, p.ymax, "ERROR! YMAX MUST BE GREATER THAN YMIN  press any key")) return;
     if (!forms::real_field(forms, lclr, 18, 53, 62, 10, 1, p.dlmax)) return;
-    // The width in double: for a study area wider than the range of a real its hundredth
-    // still fits, where the difference alone would overflow to infinity.
-    if (p.dlmax <= 1.0e-10f) {
-      p.dlmax = static_cast<float>((static_cast<double>(p.xmax) - p.xmin) / 100.0);
-    }
+    if (p.dlmax <= 1.0e-10f) p.dlmax = forms::default_step(p.xmin, p.xmax);
     if (!forms::int_field(forms, lclr, 20, 53, 53, 1, p.ihcalc, any)) return;
     if (!forms.change_values()) return;
   }

@@ -73,6 +73,65 @@ bool range_holds(int id, double lo, double hi) {
   }
 }
 
+// Records 1 to 6: the study area and run settings, the well, the zone and the percentiles.
+void read_general(rec::ProblemReader& rd, Problem& p) {
+  std::string title;
+  rd(sav::kTitle.read, title);
+  rd(sav::kGeneral.read, p.xmin, p.xmax, p.ymin, p.ymax, p.dlmax, p.iunits, p.nuncp, p.nmcrun,
+     p.iaqtyp);
+  if (rd(sav::kWell.read, p.xw, p.yw, p.rw, p.angle, p.maxdd)) {
+    if (p.rw <= 0) p.rw = 1.0f;
+    p.angled = p.angle;
+    p.angle = p.angle * 0.0174533f;
+  }
+  rd(sav::kZone.read, p.iczopt, p.ttime, p.npath);
+  if (rd(sav::kPercentileCount.read, p.npctl)) {
+    rd.require(p.npctl <= kMaxPercentiles, "MORE THAN 5 PERCENTILES");
+  }
+  if (rd.ok()) rd.read(sav::kPercentiles.read, {p.pctl.range(1, std::max(p.npctl, 0))});
+  rd.require(p.nuncp <= kMaxParams, "MORE THAN 7 UNCERTAIN PARAMETERS");
+}
+
+// The mean and standard deviation of a lognormal variable as those of its logarithm.
+void log_space_of(rec::ProblemReader& rd, Problem& p, int k) {
+  rd.require(to_log_space(p.mean(k), p.sdev(k)),
+             std::string(row_name(k)) + ": LOGNORMAL MEAN OF 0 OR BELOW");
+}
+
+// Records 8 and 9 of an empirical parameter: its pair count and its pairs.
+void read_empirical(rec::ProblemReader& rd, Problem& p, int id) {
+  if (!rd(sav::kPairCount.read, p.npairs(id))) return;
+  const int n = p.npairs(id);
+  if (!rd.require(n >= 2 && n <= kMaxPairs,
+                  std::string(empirical_name(id)) + ": AN EMPIRICAL TABLE NEEDS 2 TO 50 PAIRS")) {
+    return;
+  }
+  std::vector<rec::Target> pairs;
+  for (int j = 1; j <= n; ++j) {
+    pairs.emplace_back(&p.pval(j, id));
+    pairs.emplace_back(&p.cprob(j, id));
+  }
+  rd.read(sav::kPair.read, pairs);
+}
+
+// Record 7 of parameter k, with the records that follow an empirical one.
+void read_parameter(rec::ProblemReader& rd, Problem& p, int k) {
+  if (!rd(sav::kParameter.read, p.iparid(k), p.itype(k), p.mean(k), p.sdev(k), p.lower(k),
+          p.upper(k))) {
+    return;
+  }
+  if (p.itype(k) == kLognormal) log_space_of(rd, p, k);
+  if (p.itype(k) == kEmpirical) {
+    const int id = p.iparid(k);
+    if (rd.require(id >= 1 && id <= kMaxParams,
+                   "EMPIRICAL TABLE FOR A PARAMETER IDENTITY OUTSIDE 1 TO 7")) {
+      read_empirical(rd, p, id);
+    }
+  }
+}
+
+}  // namespace
+
 std::string distribution_refusal(const Problem& p, int k) {
   const int id = p.iparid(k);
   const std::string name = id >= 1 && id <= kMaxParams ? empirical_name(id) : "PARAMETER";
@@ -107,67 +166,14 @@ std::string distribution_refusal(const Problem& p, int k) {
   return {};
 }
 
-// Records 1 to 6: the study area and run settings, the well, the zone and the percentiles.
-void read_general(rec::ProblemReader& rd, Problem& p) {
-  std::string title;
-  rd(sav::kTitle.read, title);
-  rd(sav::kGeneral.read, p.xmin, p.xmax, p.ymin, p.ymax, p.dlmax, p.iunits, p.nuncp, p.nmcrun,
-     p.iaqtyp);
-  if (rd(sav::kWell.read, p.xw, p.yw, p.rw, p.angle, p.maxdd)) {
-    if (p.rw <= 0) p.rw = 1.0f;
-    p.angled = p.angle;
-    p.angle = p.angle * 0.0174533f;
-  }
-  rd(sav::kZone.read, p.iczopt, p.ttime, p.npath);
-  if (rd(sav::kPercentileCount.read, p.npctl)) {
-    rd.require(p.npctl <= kMaxPercentiles, "MORE THAN 5 PERCENTILES");
-  }
-  if (rd.ok()) rd.read(sav::kPercentiles.read, {p.pctl.range(1, std::max(p.npctl, 0))});
-  rd.require(p.nuncp <= kMaxParams, "MORE THAN 7 UNCERTAIN PARAMETERS");
-}
-
-// The mean and standard deviation of a lognormal variable as those of its logarithm.
-void to_log_space(rec::ProblemReader& rd, Problem& p, int k) {
-  const float m = p.mean(k), sd = p.sdev(k);
-  if (!rd.require(m > 0, std::string(row_name(k)) + ": LOGNORMAL MEAN OF 0 OR BELOW")) return;
+bool to_log_space(float& mean, float& sdev) {
+  const float m = mean, sd = sdev;
+  if (!(m > 0)) return false;
   const float var = std::log(1.0f + sd * sd / (m * m));
-  p.sdev(k) = std::sqrt(var);
-  p.mean(k) = std::log(m) - var / 2.0f;
+  sdev = std::sqrt(var);
+  mean = std::log(m) - var / 2.0f;
+  return true;
 }
-
-// Records 8 and 9 of an empirical parameter: its pair count and its pairs.
-void read_empirical(rec::ProblemReader& rd, Problem& p, int id) {
-  if (!rd(sav::kPairCount.read, p.npairs(id))) return;
-  const int n = p.npairs(id);
-  if (!rd.require(n >= 2 && n <= kMaxPairs,
-                  std::string(empirical_name(id)) + ": AN EMPIRICAL TABLE NEEDS 2 TO 50 PAIRS")) {
-    return;
-  }
-  std::vector<rec::Target> pairs;
-  for (int j = 1; j <= n; ++j) {
-    pairs.emplace_back(&p.pval(j, id));
-    pairs.emplace_back(&p.cprob(j, id));
-  }
-  rd.read(sav::kPair.read, pairs);
-}
-
-// Record 7 of parameter k, with the records that follow an empirical one.
-void read_parameter(rec::ProblemReader& rd, Problem& p, int k) {
-  if (!rd(sav::kParameter.read, p.iparid(k), p.itype(k), p.mean(k), p.sdev(k), p.lower(k),
-          p.upper(k))) {
-    return;
-  }
-  if (p.itype(k) == kLognormal) to_log_space(rd, p, k);
-  if (p.itype(k) == kEmpirical) {
-    const int id = p.iparid(k);
-    if (rd.require(id >= 1 && id <= kMaxParams,
-                   "EMPIRICAL TABLE FOR A PARAMETER IDENTITY OUTSIDE 1 TO 7")) {
-      read_empirical(rd, p, id);
-    }
-  }
-}
-
-}  // namespace
 
 const char* row_name(int k) { return kRowNames[k - 1]; }
 const char* empirical_name(int id) { return kEmpiricalNames[id - 1]; }

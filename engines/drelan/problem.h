@@ -66,6 +66,14 @@ rec::ReadOutcome tbrinp(std::istream& in, Problem& p);
 // a value their parameter accepts. Empty when the problem can be run.
 std::string refusal(const Problem& p);
 
+// The refusal of record k's distribution alone, held as the reader leaves it (a lognormal in log
+// space): "NAME: WHAT" when it can never give a value its parameter accepts, else empty.
+std::string distribution_refusal(const Problem& p, int k);
+
+// Turns the arithmetic mean and standard deviation of a lognormal variable into those of its
+// natural logarithm; false (and nothing changed) for a mean of 0 or below, which has none.
+bool to_log_space(float& mean, float& sdev);
+
 // Parameter names by position (the report rows) and by identity (the empirical tables).
 const char* row_name(int k);
 const char* empirical_name(int id);

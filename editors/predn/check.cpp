@@ -1,0 +1,49 @@
+// The distribution of one parameter held against what DRELAN can draw from, as DRELAN will read
+// it back from the fields PREDN writes.
+#include <string>
+
+#include "editors/predn/editor.h"
+#include "engines/drelan/problem.h"
+#include "records/records.h"
+
+namespace predn {
+
+namespace {
+
+// The value as it reads back from its field in DRELAN.SAV.
+float as_written(const char* fmt, float value) {
+  std::string text = rec::fmt_stored(fmt, value);
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  double back = 0.0;
+  return rec::parse_real(text, 0, back) ? static_cast<float>(back) : value;
+}
+
+}  // namespace
+
+std::string distribution_refusal(const Problem& p, int j) {
+  const char* fmt = stat_format(j);
+  drelan::Problem d;
+  d.iparid(j) = j;
+  d.itype(j) = p.itype(j);
+  if (p.itype(j) == kEmpirical) {
+    d.npairs(j) = p.npairs(j);
+    for (int i = 1; i <= p.npairs(j); ++i) {
+      d.pval(i, j) = as_written(fmt, p.pval(i, j));
+      d.cprob(i, j) = as_written("(F10.2)", p.cprob(i, j));
+    }
+  } else {
+    d.mean(j) = as_written(fmt, p.mean(j));
+    d.sdev(j) = as_written(fmt, p.sdev(j));
+    d.lower(j) = as_written(fmt, p.lower(j));
+    d.upper(j) = as_written(fmt, p.upper(j));
+  }
+  if (p.itype(j) == kLognormal && !drelan::to_log_space(d.mean(j), d.sdev(j))) {
+    return "LOGNORMAL MEAN OF 0 OR BELOW";
+  }
+  // DRELAN names the parameter first; the screen shows it in its name window already.
+  const std::string why = drelan::distribution_refusal(d, j);
+  const std::size_t colon = why.find(": ");
+  return colon == std::string::npos ? why : why.substr(colon + 2);
+}
+
+}  // namespace predn

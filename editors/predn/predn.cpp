@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "editors/predn/editor.h"
-#include "engines/tubra/capture.h"
+#include "engines/common/screens.h"
 #include "records/atomic_file.h"
 #include "screen/screen_text.h"
 
@@ -34,9 +34,9 @@ void Editor::load() {
   std::ifstream in(kProblemFile, std::ios::binary);
   const LoadResult r = in ? read_problem(in, p) : LoadResult::Error;
   if (r == LoadResult::Error) {
-    tubra::error_screen(kit, "TBRINP");
+    engine::error_screen(kit, "TBRINP");
   } else if (r == LoadResult::End) {
-    tubra::filend_screen(kit, "TBRINP");
+    engine::filend_screen(kit, "TBRINP");
   }
 }
 

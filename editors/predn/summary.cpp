@@ -76,7 +76,8 @@ void Editor::sumry() {
     kit.locatew(forms::kSummaryWindow, row - 3, col - 5);
     kit.printw(forms::kSummaryWindow, text);
   };
-  put(5, 52, forms::written("(A30)", p.iaqtyp == 0 ? "confined" : "leaky-confined"));
+  // The type's name as it stands: right-justified in 30 columns it would run past the window.
+  put(5, 52, p.iaqtyp == 0 ? "confined" : "leaky-confined");
   put(6, 52, forms::written("(F10.0," + length, p.xw));
   put(7, 52, forms::written("(F10.0," + length, p.yw));
   // Two decimals: a radius is mostly below a metre.

@@ -1,0 +1,130 @@
+// The refusals of every screen, each left by navigation afterwards: the refused value never
+// reaches DRELAN.SAV, which keeps the problem as it was loaded.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editors/predn/tests/fixtures.h"
+#include "testsupport/screen_session.h"
+#include "testsupport/testsupport.h"
+
+int predn_entry(kit::Kit& kit);
+
+namespace predn::test {
+namespace {
+
+using kit::keys::kDown;
+using kit::keys::kEnd;
+using kit::keys::kEnter;
+using kit::keys::kPgDn;
+using kit::keys::kUp;
+using testsupport::read_file;
+using testsupport::seq;
+using testsupport::write_file;
+
+// Enter through the distributions of slots 1 to 4 of the reference problem.
+constexpr std::string_view kSlots1To4 = "\r\r\r\r\rn\r\r\rn\r\rn\r\r\rn";
+// And through slots 5 to 7, to the capture-zone screen.
+constexpr std::string_view kSlots5To7 = "\r\r\r\r\r\r\r\rn\r\rn\r\r\r\r\rn";
+
+struct Refusal {
+  const char* what;
+  std::vector<kit::Key> keys;  // up to the refused value's Enter
+  int row = -1, col = -1;      // where the message shows; none: a beep alone
+  const char* message = nullptr;
+};
+
+TEST(PrednRefusals, RefusedValuesNeverReachTheFile) {
+  const Refusal cases[] = {
+      {"aquifer type 2", seq({"\r\r2\r"})},
+      {"study area", seq({"\r\r\r5000\r\r"}), 17, 15,
+       "ERROR! XMAX MUST BE GREATER THAN XMIN  press any key"},
+      {"well outside", seq({kPgDn, "3000\r"}), 17, 11,
+       "ERROR!! X-COORDINATE OF WELL OUTSIDE PROBLEM BOUNDARY"},
+      {"well radius 0", seq({kPgDn, "\r\r0\r"})},
+      {"1001 runs", seq({kPgDn, kPgDn, "1001\r"})},
+      {"no runs", seq({kPgDn, kPgDn, "0\r"})},
+      {"6 percentiles", seq({kPgDn, kPgDn, "\r6\r"})},
+      {"percentile 150", seq({kPgDn, kPgDn, "\r\r150\r"})},
+      {"percentile 100", seq({kPgDn, kPgDn, "\r\r100\r"})},
+      {"percentile 0", seq({kPgDn, kPgDn, "\r\r0\r"})},
+      {"constant 0", seq({kPgDn, kPgDn, kPgDn, kUp, kEnter, "0\r"}), 19, 15,
+       "ERROR! NO DRAW CAN BE A VALUE OF THIS PARAMETER"},
+      {"negative constant discharge", seq({kPgDn, kPgDn, kPgDn, kUp, kEnter, "-500\r"}), 19, 15,
+       "ERROR! NO DRAW CAN BE A VALUE OF THIS PARAMETER"},
+      {"lognormal mean 0", seq({kPgDn, kPgDn, kPgDn, kDown, kEnter, "0\r\r\r\r"}), 19, 15,
+       "ERROR! LOGNORMAL MEAN OF 0 OR BELOW"},
+      {"bounds exclude every draw", seq({kPgDn, kPgDn, kPgDn, kEnter, "\r\r5000\r6000\r"}), 19, 15,
+       "ERROR! BOUNDS EXCLUDE EVERY DRAW"},
+      {"log10 uniform bound 0", seq({kPgDn, kPgDn, kPgDn, "\r\r\r\r\rn\r0\r"})},
+      {"porosity constant 1",
+       seq({kPgDn, kPgDn, kPgDn, "\r\r\r\r\rn\r\r\rn\r\rn", kUp, kUp, kUp, kUp, kEnter, "1\r"}), 19,
+       15, "ERROR! NO DRAW CAN BE A VALUE OF THIS PARAMETER"},
+      {"one pair", seq({kPgDn, kPgDn, kPgDn, kSlots1To4, "\r1\r"}), 19, 15,
+       "An empirical table takes 2 to 50 pairs!"},
+      {"51 pairs", seq({kPgDn, kPgDn, kPgDn, kSlots1To4, "\r51\r"}), 19, 15,
+       "An empirical table takes 2 to 50 pairs!"},
+      {"101 pathlines", seq({kPgDn, kPgDn, kPgDn, kSlots1To4, kSlots5To7, "\r101\r"}), 19, 25,
+       "Maximum of 100 Pathlines Permitted!"},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::TempDir dir;
+    write_file("DRELAN.SAV", kDemo);
+    std::vector<kit::Key> keys = c.keys;
+    if (c.message != nullptr) keys.push_back({'x', false});  // the key the message waits for
+    keys.push_back(kEnd);
+    const testsupport::Session r = testsupport::run_session(&predn_entry, keys);
+    EXPECT_EQ(r.exit.code, 0);
+    EXPECT_GE(r.beeps, 1);
+    if (c.message != nullptr) {
+      const testsupport::Shot* s = r.find(c.row, c.col, c.message);
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(s->attr(c.row, c.col), 28);
+    }
+    EXPECT_EQ(read_file("DRELAN.SAV"), kDemo);
+  }
+}
+
+// What the screens make of the values they take.
+TEST(PrednRefusals, AcceptedValuesAreStoredAsTheFileNeedsThem) {
+  const struct {
+    const char* what;
+    std::vector<kit::Key> keys;
+    const char* from;
+    const char* to;
+  } cases[] = {
+      {"21 pathlines become 22", seq({kPgDn, kPgDn, kPgDn, kSlots1To4, kSlots5To7, "\r21\rn"}),
+       "    2   3650.00   20", "    2   3650.00   22"},
+      {"0 pathlines become 20", seq({kPgDn, kPgDn, kPgDn, kSlots1To4, kSlots5To7, "\r0\rn"}), "",
+       ""},
+      {"a typed 1 is the 1st percentile", seq({kPgDn, kPgDn, "\r\r1\r\r\rn", kEnter, kEnd}),
+       "      0.50      0.90", "      0.01      0.90"},
+      {"97.5 is written to two decimals", seq({kPgDn, kPgDn, "\r\r\r\r97.5\rn", kEnter, kEnd}),
+       "      0.95\n", "      0.98\n"},
+      {"normal to uniform zeroes the mean and deviation",
+       seq({kPgDn, kPgDn, kPgDn, kDown, kDown, kDown, kEnter, "\r\rn", kEnter, kEnd}),
+       "         1         1    1000.0     100.0", "         1         4       0.0       0.0"},
+      {"a table of 2 pairs runs from 0 to 1",
+       seq({kPgDn, kPgDn, kPgDn, kSlots1To4, "\r2\r15\r0.3\r25\r0.8\rn", kEnter, kEnd}),
+       "         3\n      10.0      0.00\n      20.0      0.50\n      30.0      1.00\n",
+       "         2\n      15.0      0.00\n      25.0      1.00\n"},
+      {"an empty step length takes its default",
+       seq({"\r\r\r\r\r\r\r", kit::keys::kDel, "\rn", kEnd}), "     500.0      10.0",
+       "     500.0      20.0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::TempDir dir;
+    write_file("DRELAN.SAV", kDemo);
+    const testsupport::Session r = testsupport::run_session(&predn_entry, c.keys);
+    EXPECT_EQ(r.exit.code, 0);
+    std::string expected = kDemo;
+    if (*c.from != '\0') expected.replace(expected.find(c.from), std::string(c.from).size(), c.to);
+    EXPECT_EQ(read_file("DRELAN.SAV"), expected);
+  }
+}
+
+}  // namespace
+}  // namespace predn::test

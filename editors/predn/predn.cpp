@@ -32,10 +32,11 @@ void Editor::load() {
   if (!kit.fexist(kProblemFile) || forms::nint(kit.filsiz(kProblemFile)) <= 0) return;
   oldprb = true;
   std::ifstream in(kProblemFile, std::ios::binary);
-  const LoadResult r = in ? read_problem(in, p) : LoadResult::Error;
-  if (r == LoadResult::Error) {
-    engine::error_screen(kit, "TBRINP");
-  } else if (r == LoadResult::End) {
+  const rec::ReadOutcome r =
+      in ? read_problem(in, p) : rec::ReadOutcome{rec::ReadStatus::Error, {}};
+  if (r.status == rec::ReadStatus::Error) {
+    engine::error_screen(kit, "TBRINP", r.reason);
+  } else if (r.status == rec::ReadStatus::End) {
     engine::filend_screen(kit, "TBRINP");
   }
 }

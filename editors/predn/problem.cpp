@@ -3,47 +3,66 @@
 #include <span>
 #include <vector>
 
+#include "forms/editor.h"
 #include "records/records.h"
 
 namespace predn {
 
+namespace sav = drelan::sav;
+
 namespace {
 
-LoadResult result_of(rec::ReadStatus s) {
-  switch (s) {
-    case rec::ReadStatus::Ok:
-      return LoadResult::Ok;
-    case rec::ReadStatus::Error:
-      return LoadResult::Error;
-    case rec::ReadStatus::End:
-      break;
+// A count read from the file that must lie in 0..most: one beyond is refused and left at 0.
+void require_count(rec::ProblemReader& rd, int& count, int most, const char* reason) {
+  if (count > most) {
+    count = 0;
+    rd.refuse(reason);
+  } else if (count < 0) {
+    count = 0;
   }
-  return LoadResult::End;
 }
 
-// The record of slot j, and the pair lines of its empirical table.
-const char* param_format(int j) {
-  return j == 3 || j == 6 ? "(2I10,4F10.6)" : j == 4 ? "(2I10,4F10.2)" : "(2I10,4F10.1)";
-}
-const char* pair_format(int j) {
-  return j == 3 || j == 6 ? "(F10.6,F10.2)" : j == 4 ? "(2F10.2)" : "(F10.1,F10.2)";
+// Records 1 to 6: the title, the study area and run settings, the well, the zone and the
+// percentiles.
+void read_general(rec::ProblemReader& rd, Problem& p) {
+  rd(sav::kTitle.edit, p.runttl);
+  p.runttl.resize(kTitleLength, ' ');
+  if (rd(sav::kGeneral.edit, p.xmin, p.xmax, p.ymin, p.ymax, p.dlmax, p.iunits, p.nuncp, p.nmcrun,
+         p.iaqtyp)) {
+    if (p.iaqtyp != 0 && p.iaqtyp != 1) {
+      p.iaqtyp = 0;
+      rd.refuse("AQUIFER TYPE MUST BE 0 (CONFINED) OR 1 (LEAKY)");
+    }
+    require_count(rd, p.nuncp, kMaxParams, "MORE THAN 7 UNCERTAIN PARAMETERS");
+  }
+  rd(sav::kWell.edit, p.xw, p.yw, p.rw, p.angle, p.maxdd);
+  rd(sav::kZone.edit, p.iczopt, p.ttime, p.npath);
+  if (rd(sav::kPercentileCount.edit, p.npctl)) {
+    require_count(rd, p.npctl, kMaxPercentiles, "MORE THAN 5 PERCENTILES");
+  }
+  if (rd.ok()) rd.read(sav::kPercentiles.edit, {p.pctl.range(1, p.npctl)});
 }
 
-// An empirical table of identity `id`: its pair count, then one read over the pairs.
-LoadResult read_table(rec::Reader& read, Problem& p, int id) {
-  LoadResult r = result_of(read("(I10)", p.npairs(id)));
-  if (r != LoadResult::Ok) return r;
-  if (p.npairs(id) > kMaxPairs) {
-    p.npairs(id) = 0;
-    return LoadResult::Error;
+// Record 7 of slot j, and after an empirical one its pair count and pairs.
+void read_parameter(rec::ProblemReader& rd, Problem& p, int j) {
+  if (!rd(sav::kParameter.edit, p.iparid(j), p.itype(j), p.mean(j), p.sdev(j), p.lower(j),
+          p.upper(j)) ||
+      p.itype(j) != kEmpirical) {
+    return;
   }
-  if (p.npairs(id) < 0) p.npairs(id) = 0;
+  const int id = p.iparid(j);
+  if (!rd.require(id >= 1 && id <= kMaxParams,
+                  "EMPIRICAL TABLE FOR A PARAMETER IDENTITY OUTSIDE 1 TO 7") ||
+      !rd(sav::kPairCount.edit, p.npairs(id))) {
+    return;
+  }
+  require_count(rd, p.npairs(id), kMaxPairs, "MORE THAN 50 PAIRS IN AN EMPIRICAL TABLE");
   std::vector<rec::Target> pairs;
   for (int i = 1; i <= p.npairs(id); ++i) {
     pairs.emplace_back(&p.pval(i, id));
     pairs.emplace_back(&p.cprob(i, id));
   }
-  return result_of(read.read("(2F10.0)", pairs));
+  rd.read(sav::kPair.edit, pairs);
 }
 
 }  // namespace
@@ -52,48 +71,11 @@ const char* stat_format(int j) {
   return j == 3 || j == 6 ? "(F10.6)" : j == 4 ? "(F10.2)" : "(F10.1)";
 }
 
-LoadResult read_problem(std::istream& in, Problem& p) {
-  rec::Reader read(in);
-  LoadResult r = result_of(read("(A50)", p.runttl));
-  p.runttl.resize(kTitleLength, ' ');
-  if (r != LoadResult::Ok) return r;
-  r = result_of(read("(5F10.0,4I5)", p.xmin, p.xmax, p.ymin, p.ymax, p.dlmax, p.iunits, p.nuncp,
-                     p.nmcrun, p.iaqtyp));
-  if (r != LoadResult::Ok) return r;
-  if (p.iaqtyp != 0 && p.iaqtyp != 1) {
-    p.iaqtyp = 0;
-    return LoadResult::Error;
-  }
-  if (p.nuncp > kMaxParams) {
-    p.nuncp = 0;
-    return LoadResult::Error;
-  }
-  if (p.nuncp < 0) p.nuncp = 0;
-  r = result_of(read("(5F10.0)", p.xw, p.yw, p.rw, p.angle, p.maxdd));
-  if (r != LoadResult::Ok) return r;
-  r = result_of(read("(I5,F10.0,I5)", p.iczopt, p.ttime, p.npath));
-  if (r != LoadResult::Ok) return r;
-  r = result_of(read("(I5)", p.npctl));
-  if (r != LoadResult::Ok) return r;
-  if (p.npctl > kMaxPercentiles) {
-    p.npctl = 0;
-    return LoadResult::Error;
-  }
-  if (p.npctl < 0) p.npctl = 0;
-  std::span<float> pctl = p.pctl.range(1, p.npctl);
-  r = result_of(read("(5F10.0)", pctl));
-  if (r != LoadResult::Ok) return r;
-  for (int j = 1; j <= p.nuncp; ++j) {
-    r = result_of(read("(2I10,4F10.0)", p.iparid(j), p.itype(j), p.mean(j), p.sdev(j), p.lower(j),
-                       p.upper(j)));
-    if (r != LoadResult::Ok) return r;
-    if (p.itype(j) != kEmpirical) continue;
-    const int id = p.iparid(j);
-    if (id < 1 || id > kMaxParams) return LoadResult::Error;
-    r = read_table(read, p, id);
-    if (r != LoadResult::Ok) return r;
-  }
-  return LoadResult::Ok;
+rec::ReadOutcome read_problem(std::istream& in, Problem& p) {
+  rec::ProblemReader rd(in);
+  read_general(rd, p);
+  for (int j = 1; rd.ok() && j <= p.nuncp; ++j) read_parameter(rd, p, j);
+  return rd.outcome();
 }
 
 void settle(Problem& p) {
@@ -101,11 +83,7 @@ void settle(Problem& p) {
   if (p.rw <= 0.0f) p.rw = 1.0f;
   // DRELAN traces only time-related zones, whether or not the zone's screen was reached.
   p.iczopt = 2;
-  // The width in double: for a study area wider than the range of a real its hundredth still
-  // fits, where the difference alone would overflow to infinity.
-  if (p.dlmax <= 1.0e-10f) {
-    p.dlmax = static_cast<float>((static_cast<double>(p.xmax) - p.xmin) / 100.0);
-  }
+  if (p.dlmax <= 1.0e-10f) p.dlmax = forms::default_step(p.xmin, p.xmax);
   for (int j = 1; j <= p.nuncp; ++j) {
     p.iparid(j) = j;
     // A table left before its last pair still runs from 0 to 1, so every draw finds a pair.
@@ -121,25 +99,25 @@ std::string problem_text(Problem& p) {
   settle(p);
   std::string runttl = p.runttl;
   runttl.resize(kTitleLength, ' ');
-  std::string out = rec::fmt_stored("(A50)", runttl);
-  out += rec::fmt_stored("(5F10.1,4I5)", p.xmin, p.xmax, p.ymin, p.ymax, p.dlmax, p.iunits, p.nuncp,
-                         p.nmcrun, p.iaqtyp);
-  out += rec::fmt_stored("(2F10.1,3F10.2)", p.xw, p.yw, p.rw, p.angle, p.maxdd);
-  out += rec::fmt_stored("(I5,F10.2,I5)", p.iczopt, p.ttime, p.npath);
-  out += rec::fmt_stored("(I5)", p.npctl);
-  out += rec::fmt_stored("(5F10.2)", p.pctl.range(1, p.npctl));
+  std::string out = rec::fmt_stored(sav::kTitle.write, runttl);
+  out += rec::fmt_stored(sav::kGeneral.write, p.xmin, p.xmax, p.ymin, p.ymax, p.dlmax, p.iunits,
+                         p.nuncp, p.nmcrun, p.iaqtyp);
+  out += rec::fmt_stored(sav::kWell.write, p.xw, p.yw, p.rw, p.angle, p.maxdd);
+  out += rec::fmt_stored(sav::kZone.write, p.iczopt, p.ttime, p.npath);
+  out += rec::fmt_stored(sav::kPercentileCount.write, p.npctl);
+  out += rec::fmt_stored(sav::kPercentiles.write, p.pctl.range(1, p.npctl));
   for (int j = 1; j <= p.nuncp; ++j) {
     if (p.itype(j) != kEmpirical) {
-      out += rec::fmt_stored(param_format(j), p.iparid(j), p.itype(j), p.mean(j), p.sdev(j),
+      out += rec::fmt_stored(sav::parameter_write(j), p.iparid(j), p.itype(j), p.mean(j), p.sdev(j),
                              p.lower(j), p.upper(j));
       continue;
     }
-    out += rec::fmt_stored("(2I10)", p.iparid(j), p.itype(j));
+    out += rec::fmt_stored(sav::kEmpiricalParameterWrite, p.iparid(j), p.itype(j));
     const int id = p.iparid(j);
-    out += rec::fmt_stored("(I10)", p.npairs(id));
+    out += rec::fmt_stored(sav::kPairCount.write, p.npairs(id));
     rec::Items pairs;
     for (int i = 1; i <= p.npairs(id); ++i) pairs.add(p.pval(i, id)).add(p.cprob(i, id));
-    out += rec::format(pair_format(j), pairs, rec::RealPolicy::Stored);
+    out += rec::format(sav::pair_write(j), pairs, rec::RealPolicy::Stored);
   }
   return out;
 }

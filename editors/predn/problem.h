@@ -6,17 +6,19 @@
 #include <istream>
 #include <string>
 
+#include "engines/drelan/drelan_sav.h"
+#include "records/problem_reader.h"
 #include "records/table.h"
 
 namespace predn {
 
 inline constexpr int kTitleLength = 50;
-inline constexpr int kMaxParams = 7;       // parameter slots, and parameter identities 1..7
-inline constexpr int kMaxPairs = 50;       // pairs of one empirical table
-inline constexpr int kMinPairs = 2;        // the fewest pairs a table can be drawn from
-inline constexpr int kMaxPercentiles = 5;  // capture-zone percentiles
-inline constexpr int kMaxRuns = 1000;      // Monte Carlo runs
-inline constexpr int kMaxPathlines = 100;  // pathlines of the zone
+using drelan::kMaxPairs;             // pairs of one empirical table
+using drelan::kMaxParams;            // parameter slots, and parameter identities 1..7
+using drelan::kMaxPercentiles;       // capture-zone percentiles
+using drelan::kMaxRuns;              // Monte Carlo runs
+inline constexpr int kMinPairs = 2;  // the fewest pairs a table can be drawn from
+inline constexpr int kMaxPathlines = drelan::kMaxPaths;
 inline constexpr int kConfinedParams = 5;  // parameters of a confined aquifer; a leaky one has 7
 
 // Distribution types.
@@ -54,13 +56,11 @@ struct Problem {
 // confining-bed conductivity, F10.2 for the porosity, F10.1 for the others.
 const char* stat_format(int j);
 
-enum class LoadResult { Ok, Error, End };
-
 // Reads the records of DRELAN.SAV in order into `p`; values read before a failure stay. A count
 // beyond its table (more than 5 percentiles, more than 7 parameters, more than 50 pairs), an
 // aquifer type other than 0 and 1, and an empirical table for an identity outside 1..7 are
-// refused as a read error, the count or type left at 0, so nothing beyond a table is kept.
-LoadResult read_problem(std::istream& in, Problem& p);
+// refused with their reason, the count or type left at 0, so nothing beyond a table is kept.
+rec::ReadOutcome read_problem(std::istream& in, Problem& p);
 
 // Settles what the file must hold whatever screens were visited: the parameter count of the
 // aquifer type, the identities, a well radius of 1.0 for none, the time-related zone, the step

@@ -48,7 +48,7 @@ TEST(PrednFiles, ReadsBackWhatItWrites) {
   const std::string text = problem_text(p);
   std::istringstream in(text);
   Problem q;
-  ASSERT_EQ(read_problem(in, q), LoadResult::Ok);
+  ASSERT_TRUE(read_problem(in, q).ok());
   EXPECT_EQ(q.runttl, p.runttl);
   // The lognormal statistics stay as typed, the angle in degrees.
   EXPECT_EQ(q.mean(7), 5.0f);
@@ -105,7 +105,7 @@ TEST(PrednFiles, NoPercentilesWriteAnEmptyLineThatBothReadersTake) {
   EXPECT_NE(text.find("\n    0\n\n         1         1"), std::string::npos);
   std::istringstream in(text);
   Problem q;
-  EXPECT_EQ(read_problem(in, q), LoadResult::Ok);
+  EXPECT_TRUE(read_problem(in, q).ok());
   std::istringstream again(text);
   drelan::Problem d;
   EXPECT_EQ(drelan::tbrinp(again, d).status, rec::ReadStatus::Ok);
@@ -122,20 +122,28 @@ TEST(PrednFiles, RefusesCountsBeyondTheTables) {
   };
   const struct {
     std::string text;
-    LoadResult result;
+    rec::ReadStatus status;
+    const char* reason;
   } cases[] = {
-      {edited("    0    7  250    1", "    0    8  250    1"), LoadResult::Error},
-      {edited("    0    7  250    1", "    0    7  250    2"), LoadResult::Error},
-      {edited("    3\n      0.50", "    6\n      0.50"), LoadResult::Error},
-      {edited("         6\n         3\n", "         6\n        51\n"), LoadResult::Error},
-      {edited("         5         6\n", "         9         6\n"), LoadResult::Error},
-      {good.substr(0, good.find("         6         0")), LoadResult::End},
-      {edited("    1000.0       0.0", "    1000.0       X.0"), LoadResult::Error},
+      {edited("    0    7  250    1", "    0    8  250    1"), rec::ReadStatus::Error,
+       "MORE THAN 7 UNCERTAIN PARAMETERS"},
+      {edited("    0    7  250    1", "    0    7  250    2"), rec::ReadStatus::Error,
+       "AQUIFER TYPE MUST BE 0 (CONFINED) OR 1 (LEAKY)"},
+      {edited("    3\n      0.50", "    6\n      0.50"), rec::ReadStatus::Error,
+       "MORE THAN 5 PERCENTILES"},
+      {edited("         6\n         3\n", "         6\n        51\n"), rec::ReadStatus::Error,
+       "MORE THAN 50 PAIRS IN AN EMPIRICAL TABLE"},
+      {edited("         5         6\n", "         9         6\n"), rec::ReadStatus::Error,
+       "EMPIRICAL TABLE FOR A PARAMETER IDENTITY OUTSIDE 1 TO 7"},
+      {good.substr(0, good.find("         6         0")), rec::ReadStatus::End, ""},
+      {edited("    1000.0       0.0", "    1000.0       X.0"), rec::ReadStatus::Error, ""},
   };
   for (const auto& c : cases) {
     std::istringstream in(c.text);
     Problem p;
-    EXPECT_EQ(read_problem(in, p), c.result) << c.text;
+    const rec::ReadOutcome r = read_problem(in, p);
+    EXPECT_EQ(r.status, c.status) << c.text;
+    EXPECT_EQ(r.reason, c.reason);
     EXPECT_LE(p.nuncp, kMaxParams);
     EXPECT_LE(p.npctl, kMaxPercentiles);
     for (int id = 1; id <= kMaxParams; ++id) EXPECT_LE(p.npairs(id), kMaxPairs);

@@ -56,7 +56,8 @@ int Tmux::tmux(const std::string& args) {
   return std::system(("tmux -L " + socket_ + " " + args + " 2>/dev/null").c_str());
 }
 
-void Tmux::type(std::string_view text) { tmux("send-keys -t t -l " + shell_quoted(text)); }
+// "--" ends the options, so a text that begins with "-" ("-3000") is typed too.
+void Tmux::type(std::string_view text) { tmux("send-keys -t t -l -- " + shell_quoted(text)); }
 
 void Tmux::keys(std::string_view names) { tmux("send-keys -t t " + std::string(names)); }
 

@@ -53,11 +53,13 @@ void Editor::tbmen0() {
     if (!forms::int_field(forms, lclr, 6, 53, 53, 1, p.iunits, any)) return;
     if (!forms::int_field(forms, lclr, 9, 53, 53, 1, p.iaqtyp, aquifer)) return;
     if (!forms::ordered_fields(forms, lclr, 13, 53, 62, p.xmin, p.xmax,
-                               {17, 15, "ERROR! XMAX MUST BE GREATER THAN XMIN  press any key"}, 70)) {
+                               {17, 15, "ERROR! XMAX MUST BE GREATER THAN XMIN  press any key"},
+                               70)) {
       return;
     }
     if (!forms::ordered_fields(forms, lclr, 15, 53, 62, p.ymin, p.ymax,
-                               {17, 15, "ERROR! YMAX MUST BE GREATER THAN YMIN  press any key"}, 70)) {
+                               {17, 15, "ERROR! YMAX MUST BE GREATER THAN YMIN  press any key"},
+                               70)) {
       return;
     }
     if (!forms::real_field(forms, lclr, 18, 53, 62, 10, 1, p.dlmax)) return;
@@ -135,7 +137,7 @@ bool Editor::percentile_field(bool lclr, int i) {
   const float shown_back = static_cast<float>(forms::val(kit, text));
   float typed = stored;
   const auto fraction = [&](float v) {
-    if (lclr && v == shown_back) {
+    if (lclr && v == shown_back && stored > 0.0f && stored < 1.0f) {
       typed = stored;
       return true;
     }
@@ -175,6 +177,7 @@ void Editor::dnpar() {
       forms::show_int(kit, 9, 50, p.npctl);
     }
     if (!forms::int_field(forms, lclr, 6, 50, 54, 5, p.nmcrun, at_most(1, kMaxRuns))) return;
+    const int count_before = p.npctl;
     if (!forms::int_field(forms, lclr, 9, 50, 50, 1, p.npctl, at_most(1, kMaxPercentiles))) return;
     kit.defwind(kTitleWindow, 11, 30, 11, 50, 0, kit::attr::banner);
     kit.clrw(kTitleWindow);
@@ -184,7 +187,13 @@ void Editor::dnpar() {
       kit.locatew(kTitleWindow, 0, 17);
       kit.printw(kTitleWindow, forms::number_text(i));
       kit::put(kit, 13 + i - 1, 25, "Percentile Value:");
-      if (!percentile_field(lclr, i)) return;
+      if (!percentile_field(lclr, i)) {
+        // A count raised and left before its new percentiles were given goes back.
+        for (int k = i; k <= p.npctl; ++k) {
+          if (!(p.pctl(k) > 0.0f && p.pctl(k) < 1.0f)) p.npctl = count_before;
+        }
+        return;
+      }
     }
     if (!forms.change_values()) return;
     lclr = true;

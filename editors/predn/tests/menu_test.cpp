@@ -4,7 +4,7 @@
 #include <string>
 
 #include "editors/predn/tests/fixtures.h"
-#include "testsupport/screen_session.h"
+#include "testsupport/session.h"
 #include "testsupport/testsupport.h"
 
 int predn_entry(kit::Kit& kit);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "editors/predn/tests/fixtures.h"
-#include "testsupport/screen_session.h"
+#include "testsupport/session.h"
 #include "testsupport/testsupport.h"
 
 int predn_entry(kit::Kit& kit);
@@ -49,6 +49,7 @@ TEST(PrednRefusals, RefusedValuesNeverReachTheFile) {
       {"percentile 150", seq({kPgDn, kPgDn, "\r\r150\r"})},
       {"percentile 100", seq({kPgDn, kPgDn, "\r\r100\r"})},
       {"percentile 0", seq({kPgDn, kPgDn, "\r\r0\r"})},
+      {"a fourth percentile not given", seq({kPgDn, kPgDn, "\r4\r\r\r\r\r"})},
       {"constant 0", seq({kPgDn, kPgDn, kPgDn, kUp, kEnter, "0\r"}), 19, 15,
        "ERROR! NO DRAW CAN BE A VALUE OF THIS PARAMETER"},
       {"negative constant discharge", seq({kPgDn, kPgDn, kPgDn, kUp, kEnter, "-500\r"}), 19, 15,

@@ -1,11 +1,10 @@
 // The PREFNQ program: loads FENQAL.SAV when it holds a problem, leads the user through the
 // screens in their order, and writes the problem back whole.
-#include <fstream>
+#include <istream>
 
 #include "editors/prefnq/editor.h"
-#include "engines/common/screens.h"
 #include "forms/editor.h"
-#include "records/atomic_file.h"
+#include "forms/problem_file.h"
 #include "screen/screen_text.h"
 
 namespace prefnq {
@@ -34,16 +33,8 @@ enum Step { kGeneral, kGrid, kAquifer, kInjection, kPumping, kTimes, kStarts, kS
 Editor::Editor(kit::Kit& k) : kit(k), forms(k, hooks_of(*this)) {}
 
 void Editor::load() {
-  if (kit.fexist(kProblemFile) && forms::nint(kit.filsiz(kProblemFile)) > 0) {
-    oldprb = true;
-    std::ifstream in(kProblemFile, std::ios::binary);
-    const rec::ReadOutcome r = in ? read_problem(in, p) : rec::ReadOutcome::refused("");
-    if (r.status == rec::ReadStatus::Error) {
-      engine::error_screen(kit, "READIN", r.reason);
-    } else if (r.status == rec::ReadStatus::End) {
-      engine::filend_screen(kit, "READIN");
-    }
-  }
+  oldprb = forms::load_problem(kit, kProblemFile, "READIN",
+                               [this](std::istream& in) { return read_problem(in, p); });
   // A saved problem always carries zero concentrations and both plot switches at 0.
   p.cinit = 0;
   p.cinj = 0;
@@ -53,8 +44,7 @@ void Editor::load() {
 
 void Editor::save() {
   prepare_for_save(p);
-  const int err = rec::write_atomically(kProblemFile, problem_text(p));
-  if (err != 0) kit.runtime_error("ECHO", err);
+  forms::save_problem(kit, kProblemFile, problem_text(p));
 }
 
 void Editor::run() {

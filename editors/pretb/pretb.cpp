@@ -1,11 +1,10 @@
 // The PRETB program: loads TUBRA.SAV when it holds a problem, leads the user through the screens
 // in their order, and writes the problem back whole.
-#include <fstream>
+#include <istream>
 
 #include "editors/pretb/editor.h"
-#include "engines/common/screens.h"
 #include "forms/editor.h"
-#include "records/atomic_file.h"
+#include "forms/problem_file.h"
 #include "screen/screen_text.h"
 
 namespace pretb {
@@ -30,22 +29,11 @@ forms::Hooks hooks_of(Editor& e) {
 Editor::Editor(kit::Kit& k) : kit(k), forms(k, hooks_of(*this)) {}
 
 void Editor::load() {
-  if (!kit.fexist(kProblemFile) || forms::nint(kit.filsiz(kProblemFile)) <= 0) return;
-  oldprb = true;
-  std::ifstream in(kProblemFile, std::ios::binary);
-  const rec::ReadOutcome r =
-      in ? read_problem(in, p) : rec::ReadOutcome{rec::ReadStatus::Error, ""};
-  if (r.status == rec::ReadStatus::Error) {
-    engine::error_screen(kit, "TBRINP", r.reason);
-  } else if (r.status == rec::ReadStatus::End) {
-    engine::filend_screen(kit, "TBRINP");
-  }
+  oldprb = forms::load_problem(kit, kProblemFile, "TBRINP",
+                               [this](std::istream& in) { return read_problem(in, p); });
 }
 
-void Editor::save() {
-  const int err = rec::write_atomically(kProblemFile, problem_text(p));
-  if (err != 0) kit.runtime_error("ECHO", err);
-}
+void Editor::save() { forms::save_problem(kit, kProblemFile, problem_text(p)); }
 
 void Editor::run() {
   kit.spininit();

@@ -2,7 +2,13 @@
 // and as DRELAN.SAV.
 #pragma once
 
+#include <vector>
+
 #include "editors/predn/problem.h"
+#include "testsupport/session.h"
+#include "testsupport/testsupport.h"
+
+int predn_entry(kit::Kit& kit);
 
 namespace predn::test {
 
@@ -72,5 +78,14 @@ inline constexpr const char* kDemo =
     "      30.0      1.00\n"
     "         6         0  0.001000  0.000000  0.000000  0.000000\n"
     "         7         2       5.0       1.0       0.0       0.0\n";
+
+// PREDN run in the current directory on the keys; the same with the reference problem loaded.
+inline testsupport::Session run_predn(const std::vector<kit::Key>& keys) {
+  return testsupport::run_session(&predn_entry, keys);
+}
+inline testsupport::Session run_loaded(const std::vector<kit::Key>& keys) {
+  testsupport::write_file("DRELAN.SAV", kDemo);
+  return run_predn(keys);
+}
 
 }  // namespace predn::test

@@ -7,8 +7,6 @@
 #include "testsupport/session.h"
 #include "testsupport/testsupport.h"
 
-int predn_entry(kit::Kit& kit);
-
 namespace predn::test {
 namespace {
 
@@ -21,14 +19,9 @@ using testsupport::seq;
 using testsupport::Session;
 using testsupport::Shot;
 
-Session loaded(const std::vector<kit::Key>& keys) {
-  testsupport::write_file("DRELAN.SAV", kDemo);
-  return testsupport::run_session(&predn_entry, keys);
-}
-
 TEST(PrednMenu, SummaryShowsTheProblemAndOneParameter) {
   testsupport::TempDir dir;
-  const Session r = loaded(seq({kEsc, "s", "y", "5", "x", "y", "7", "x", "n", "x", kEnd}));
+  const Session r = run_loaded(seq({kEsc, "s", "y", "5", "x", "y", "7", "x", "n", "x", kEnd}));
   EXPECT_EQ(r.exit.code, 0);
   const Shot* s = r.find(3, 28, "DRELAN PROBLEM SUMMARY");
   ASSERT_NE(s, nullptr);
@@ -59,7 +52,7 @@ TEST(PrednMenu, SummaryShowsTheProblemAndOneParameter) {
 
 TEST(PrednMenu, EscAtTheParameterChoiceEndsTheSummary) {
   testsupport::TempDir dir;
-  const Session r = loaded(seq({kEsc, "s", "y", kEsc, kEnd}));
+  const Session r = run_loaded(seq({kEsc, "s", "y", kEsc, kEnd}));
   EXPECT_EQ(r.exit.code, 0);
   // Back in the title field after Esc: the form is shown again.
   EXPECT_TRUE(r.shots.back().shows(2, 34, "-- DRELAN --"));
@@ -92,7 +85,7 @@ TEST(PrednMenu, HelpPagesOfEachScreen) {
     // Back on the distribution menu a type is chosen first: End in a menu is no way out.
     if (c.heading == std::string("Well Discharge:")) keys.push_back(kEnter);
     keys.push_back(kEnd);
-    const Session r = loaded(keys);
+    const Session r = run_loaded(keys);
     EXPECT_EQ(r.exit.code, 0);
     const Shot* first = r.find(4, 6, c.heading);
     ASSERT_NE(first, nullptr);

@@ -9,8 +9,6 @@
 #include "testsupport/session.h"
 #include "testsupport/testsupport.h"
 
-int predn_entry(kit::Kit& kit);
-
 namespace predn::test {
 namespace {
 
@@ -21,7 +19,6 @@ using kit::keys::kPgDn;
 using kit::keys::kUp;
 using testsupport::read_file;
 using testsupport::seq;
-using testsupport::write_file;
 
 // Enter through the distributions of slots 1 to 4 of the reference problem.
 constexpr std::string_view kSlots1To4 = "\r\r\r\r\rn\r\r\rn\r\rn\r\r\rn";
@@ -72,11 +69,10 @@ TEST(PrednRefusals, RefusedValuesNeverReachTheFile) {
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.what);
     testsupport::TempDir dir;
-    write_file("DRELAN.SAV", kDemo);
     std::vector<kit::Key> keys = c.keys;
     if (c.message != nullptr) keys.push_back({'x', false});  // the key the message waits for
     keys.push_back(kEnd);
-    const testsupport::Session r = testsupport::run_session(&predn_entry, keys);
+    const testsupport::Session r = run_loaded(keys);
     EXPECT_EQ(r.exit.code, 0);
     EXPECT_GE(r.beeps, 1);
     if (c.message != nullptr) {
@@ -118,8 +114,7 @@ TEST(PrednRefusals, AcceptedValuesAreStoredAsTheFileNeedsThem) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     testsupport::TempDir dir;
-    write_file("DRELAN.SAV", kDemo);
-    const testsupport::Session r = testsupport::run_session(&predn_entry, c.keys);
+    const testsupport::Session r = run_loaded(c.keys);
     EXPECT_EQ(r.exit.code, 0);
     std::string expected = kDemo;
     if (*c.from != '\0') expected.replace(expected.find(c.from), std::string(c.from).size(), c.to);

@@ -12,8 +12,6 @@
 #include "testsupport/session.h"
 #include "testsupport/testsupport.h"
 
-int predn_entry(kit::Kit& kit);
-
 namespace predn::test {
 namespace {
 
@@ -28,10 +26,6 @@ using testsupport::read_file;
 using testsupport::seq;
 using testsupport::Session;
 using testsupport::write_file;
-
-Session run_predn(const std::vector<kit::Key>& keys) {
-  return testsupport::run_session(&predn_entry, keys);
-}
 
 // `text` with its first `from` replaced by `to`.
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -164,7 +158,6 @@ TEST(PrednSessions, FileCutShortShowsTheEndOfFileScreenAndKeepsWhatWasRead) {
       run_predn(seq({"x", kPgDn, kPgDn, kPgDn, "\r\r\r\r\rn\r\r\rn\r\rn\r\r\rn\r", kEnd}));
   EXPECT_EQ(r.exit.code, 0);
   ASSERT_FALSE(r.shots.empty());
-  EXPECT_NE(r.shots[0].at(0, 0, 80 * 1).size(), 0u);
   bool filend = false;
   for (int row = 0; row < kit::kRows; ++row) {
     filend =

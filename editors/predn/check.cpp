@@ -40,6 +40,10 @@ std::string distribution_refusal(const Problem& p, int j) {
   if (p.itype(j) == kLognormal && !drelan::to_log_space(d.mean(j), d.sdev(j))) {
     return "LOGNORMAL MEAN OF 0 OR BELOW";
   }
+  // DRELAN stops its run on a log10-uniform range that holds 0 or a negative bound.
+  if (p.itype(j) == kLog10Uniform && !(d.lower(j) > 0 && d.upper(j) > 0)) {
+    return "LOG10 UNIFORM BOUNDS MUST BE POSITIVE";
+  }
   // DRELAN names the parameter first; the screen shows it in its name window already.
   const std::string why = drelan::distribution_refusal(d, j);
   const std::size_t colon = why.find(": ");

@@ -122,5 +122,20 @@ TEST(PrednRefusals, AcceptedValuesAreStoredAsTheFileNeedsThem) {
   }
 }
 
+// A type switched and left before its fields were given keeps the old statistics only when
+// DRELAN can run them: log10 uniform over a lower bound of 0 would stop DRELAN's run.
+TEST(PrednRefusals, ATypeLeftUnfinishedKeepsOnlyWhatDrelanCanRun) {
+  testsupport::TempDir dir;
+  const std::string from = "         1         1    1000.0     100.0     500.0    1500.0";
+  std::string sav = kDemo;
+  sav.replace(sav.find(from), from.size(),
+              "         1         1    1000.0     100.0       0.0    1500.0");
+  testsupport::write_file("DRELAN.SAV", sav);
+  const testsupport::Session r =
+      run_predn(seq({kPgDn, kPgDn, kPgDn, kDown, kDown, kDown, kDown, kEnter, kEnd}));
+  EXPECT_EQ(r.exit.code, 0);
+  EXPECT_EQ(read_file("DRELAN.SAV"), sav);
+}
+
 }  // namespace
 }  // namespace predn::test

@@ -68,6 +68,7 @@ Session run_session(int (*entry)(kit::Kit&), const std::vector<kit::Key>& keys) 
   r.exit = kit::run_program(b, entry);
   r.shots = b.shots;
   r.beeps = b.beeps();
+  r.last_screen = b.screen_text();
   return r;
 }
 

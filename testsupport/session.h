@@ -44,6 +44,7 @@ struct Session {
   kit::ProgramExit exit;
   std::vector<Shot> shots;
   int beeps = 0;
+  std::string last_screen;  // the screen's text when the program had ended (25 lines)
   const Shot* find(int row, int col, std::string_view text) const;
 };
 

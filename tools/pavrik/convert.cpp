@@ -59,8 +59,8 @@ void stray_screen(Converter& c, const Point& p, double column) {
   kit.anykey();
 }
 
-// Points that fit no node: the output is written, the completion screen is not shown.
-void unmatched_screen(Converter& c, int count) {
+// The warning screen: the title, the lines that say what did not fit, and a key.
+void warning_screen(Converter& c, std::initializer_list<kit::Text> lines) {
   kit::Kit& kit = c.kit;
   kit.setattr(kit::attr::error);
   kit.cursor();
@@ -68,43 +68,40 @@ void unmatched_screen(Converter& c, int count) {
   kit.beep();
   kit::put(kit, 9, 27, "! WARNING !");
   kit.setattr(kit::attr::emphasis);
-  std::string n = rec::fmt("(I3)", count);
-  n.pop_back();
-  kit::put(kit, {{11, 8, "Could not match"},
-                 {11, 23, n},
-                 {11, 27, "point(s) found in head file"},
-                 {11, 55, std::string(kit::trim_right(c.infil))},
-                 {12, 8, "to a nodal point in the specified grid.  See file WARNING.DAT"},
-                 {13, 8, "for a listing of the unmatched point(s)."},
-                 {16, 8, "press any key to continue..."}});
+  kit::put(kit, lines);
+  kit::put(kit, 16, 8, "press any key to continue...");
   kit.anykey();
   kit.curson();
   kit.setattr(kit::attr::plain);
 }
 
+// The count of a warning in its field, without the record's line end.
+std::string count_text(std::string_view fmt, int count) {
+  std::string n = rec::fmt(fmt, count);
+  n.pop_back();
+  return n;
+}
+
+// Points that fit no node: the output is written, the completion screen is not shown.
+void unmatched_screen(Converter& c, int count) {
+  warning_screen(c, {{11, 8, "Could not match"},
+                     {11, 23, count_text("(I3)", count)},
+                     {11, 27, "point(s) found in head file"},
+                     {11, 55, std::string(kit::trim_right(c.infil))},
+                     {12, 8, "to a nodal point in the specified grid.  See file WARNING.DAT"},
+                     {13, 8, "for a listing of the unmatched point(s)."}});
+}
+
 // Nodes without a head: the output is not written, since LOXVIN would take a head of zero or
 // one that another run left for them.
 void headless_screen(Converter& c, int count) {
-  kit::Kit& kit = c.kit;
-  kit.setattr(kit::attr::error);
-  kit.cursor();
-  kit.clr();
-  kit.beep();
-  kit::put(kit, 9, 27, "! WARNING !");
-  kit.setattr(kit::attr::emphasis);
-  std::string n = rec::fmt("(I5)", count);
-  n.pop_back();
-  kit::put(kit, {{11, 8, "No head could be assigned to"},
-                 {11, 37, n},
-                 {11, 43, "node(s) of the specified grid."},
-                 {12, 8, "The file"},
-                 {12, 17, std::string(kit::trim_right(c.outfil))},
-                 {12, 43, "has not been written."},
-                 {13, 8, "See file WARNING.DAT for a listing of the node(s) and point(s)."},
-                 {16, 8, "press any key to continue..."}});
-  kit.anykey();
-  kit.curson();
-  kit.setattr(kit::attr::plain);
+  warning_screen(c, {{11, 8, "No head could be assigned to"},
+                     {11, 37, count_text("(I5)", count)},
+                     {11, 43, "node(s) of the specified grid."},
+                     {12, 8, "The file"},
+                     {12, 17, std::string(kit::trim_right(c.outfil))},
+                     {12, 43, "has not been written."},
+                     {13, 8, "See file WARNING.DAT for a listing of the node(s) and point(s)."}});
 }
 
 void write_or_stop(kit::Kit& kit, std::string_view name, const std::string& text,

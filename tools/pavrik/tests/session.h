@@ -1,7 +1,7 @@
-// Whole PAVRIK runs on the headless backend, and the files of the tests.
+// Whole PAVRIK runs on the headless backend.
 #pragma once
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "testsupport/session.h"
@@ -9,18 +9,11 @@
 
 namespace pavrik::test {
 
+using testsupport::Session;
 using testsupport::Shot;
 inline std::vector<kit::Key> key_script(std::initializer_list<testsupport::KeyOrText> parts) {
   return testsupport::seq(parts);
 }
-
-struct Session {
-  kit::ProgramExit exit;
-  std::vector<Shot> shots;
-  int beeps = 0;
-  std::string last_screen;  // after the run ended
-  const Shot* find(int row, int col, std::string_view text) const;
-};
 
 // Runs PAVRIK in the current directory on the keys.
 Session run_pavrik(const std::vector<kit::Key>& keys);

@@ -1,24 +1,15 @@
-// Whole PLTCFG runs on the headless backend: a script of keys, the screen at every key read,
-// and the adapter probe the run sees.
+// Whole PLTCFG runs on the headless backend, with the adapter probe the run sees.
 #pragma once
 
-#include <string>
-#include <vector>
+#include <string_view>
 
 #include "testsupport/session.h"
 #include "tools/pltcfg/adapter.h"
 
 namespace pltcfg::test {
 
+using testsupport::Session;
 using testsupport::Shot;
-
-struct Session {
-  kit::ProgramExit exit;
-  std::vector<Shot> shots;
-  int beeps = 0;
-  std::string last_screen;  // after the run ended
-  const Shot* find(int row, int col, std::string_view text) const;
-};
 
 // Runs PLTCFG in the current directory on the keys (typed text; "\x1b" is Esc, "\r" Enter),
 // with the probe of a system without PC video services unless one is given.

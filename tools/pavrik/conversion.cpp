@@ -163,7 +163,7 @@ bool take_rows(int ncells_x, int ncells_y, const std::vector<Point>& points, Ass
 std::string heads_text(const Assignment& a) {
   rec::Items pairs;
   for (std::size_t k = 0; k < a.heads.size(); ++k)
-    pairs.add(static_cast<int>(k) + 1).add(static_cast<float>(a.heads[k]));
+    pairs.add(static_cast<int>(k) + 1).add(a.heads[k]);
   return rec::format("(5(I5,F10.3))", pairs);
 }
 

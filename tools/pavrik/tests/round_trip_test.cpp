@@ -8,6 +8,7 @@
 
 #include "engines/loxvin/tests/fixtures.h"
 #include "forms/grid_lines.h"
+#include "tools/pavrik/conversion.h"
 #include "tools/pavrik/tests/session.h"
 
 namespace pavrik::test {
@@ -121,6 +122,26 @@ TEST(PavrikToLoxvin, PlanarHeadsGiveTheStraightPathline) {
     for (int i = 1; i <= np; ++i) EXPECT_NEAR(run.t.yp(i), 500, 1e-3) << imodtp;
     EXPECT_FLOAT_EQ(run.t.telap, 5000) << imodtp;
   }
+}
+
+TEST(PavrikToLoxvin, HeadsTooLargeForTheirFieldKeepTheirDigits) {
+  // Map-datum heads beyond F10.3 are written with fewer decimals, and LOXVIN reads them back.
+  const std::vector<double> heads{1234567.891, -123456.789, 54.3216, 99999999.0};
+  Nodes n = nodes_of({0, 10}, {0, 5}, false);
+  std::vector<Point> p;
+  for (std::size_t k = 0; k < heads.size(); ++k) p.push_back({n.x[k % 2], n.y[k / 2], heads[k]});
+  const std::string text = heads_text(match_points(n, p));
+  EXPECT_EQ(text, "    11234567.89    2-123456.79    3    54.322    499999999.0\n");
+  testsupport::TempDir dir;
+  loxvin::test::ProblemInput s;
+  s.ihdata = 1;
+  s.ncols = s.nrows = 2;
+  s.xmin = s.ymin = 0;
+  s.xmax = 10;
+  s.ymax = 5;
+  loxvin::test::Bench b(s, text);
+  EXPECT_EQ((*b).g->hnode(1), 1234567.89f);  // node 1 is column 1, row 1 in both numberings
+  EXPECT_EQ((*b).g->hnode(4), 99999999.0f);
 }
 
 TEST(PavrikToLoxvin, GridSavIsReadByTheEditorsReader) {

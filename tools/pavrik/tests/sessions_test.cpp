@@ -198,6 +198,18 @@ TEST(PavrikSession, StepsBackKeepTheValues) {
   EXPECT_EQ(read_file("OUT.DAT"), kCrossingHeads);
 }
 
+TEST(PavrikSession, OptionMenuLeftOnlyOnceAnOptionWasChosen) {
+  testsupport::TempDir dir;
+  // At the first start Esc, P beeps and keeps the menu; after a step back from the names it
+  // ends the run, leaving the screen as it was.
+  const Session r = run_pavrik(key_script({kEsc, "p", "2", kPgUp, kEsc, "p"}));
+  EXPECT_EQ(r.exit.code, 0);
+  EXPECT_EQ(r.beeps, 1);
+  EXPECT_NE(r.last_screen.find("HEAD FILE TRANSFORMATION OPTIONS"), std::string::npos);
+  EXPECT_NE(r.last_screen.find("(H)ELP      (N)EXT      (P)REVIOUS      (Q)UIT"),
+            std::string::npos);
+}
+
 TEST(PavrikSession, HelpPagesOfTheGridScreen) {
   testsupport::TempDir dir;
   write_file("HEADS.TXT", kCrossings);

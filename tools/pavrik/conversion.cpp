@@ -24,13 +24,29 @@ bool parse_number(std::string_view token, double& value) {
 
 bool separator(char c) { return c == ' ' || c == '\t' || c == ','; }
 
+// The whole stream, read in one piece when its size is known.
+std::string whole_text(std::istream& in) {
+  const std::istream::pos_type start = in.tellg();
+  if (start != std::istream::pos_type(-1) && in.seekg(0, std::ios::end)) {
+    const std::streamoff size = in.tellg() - start;
+    in.seekg(start);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), size);
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+  }
+  in.clear();
+  std::ostringstream whole;
+  whole << in.rdbuf();
+  return std::move(whole).str();
+}
+
 }  // namespace
 
 bool read_points(std::istream& in, std::vector<Point>& points, int& line) {
-  std::ostringstream whole;
-  whole << in.rdbuf();
-  const std::string text = std::move(whole).str();
+  const std::string text = whole_text(in);
   points.clear();
+  points.reserve(text.size() / 24);  // a listing's records are rarely shorter
   double values[3];
   int have = 0;
   line = 0;
@@ -169,15 +185,21 @@ std::string heads_text(const Assignment& a) {
 
 namespace {
 
-// One write of a line format over every point listed (the format starts again for each).
+// The lines of the points listed, written a few hundred at a time (the format starts again
+// for each point), so a long list needs no table of all its items at once.
 std::string point_lines(const std::vector<Point>& points, const std::vector<int>& listed) {
-  if (listed.empty()) return {};
-  rec::Items items;
-  for (int k : listed) {
-    const Point& p = points[static_cast<std::size_t>(k)];
-    items.add(p.x).add(p.y).add(p.head);
+  constexpr std::size_t kChunk = 256;
+  std::string text;
+  text.reserve(listed.size() * 61);
+  for (std::size_t first = 0; first < listed.size(); first += kChunk) {
+    rec::Items items;
+    for (std::size_t n = first; n < std::min(first + kChunk, listed.size()); ++n) {
+      const Point& p = points[static_cast<std::size_t>(listed[n])];
+      items.add(p.x).add(p.y).add(p.head);
+    }
+    text += rec::format("('  x = ',F12.3,'   y = ',F12.3,'    head = ',F12.3)", items);
   }
-  return rec::format("('  x = ',F12.3,'   y = ',F12.3,'    head = ',F12.3)", items);
+  return text;
 }
 
 }  // namespace

@@ -129,6 +129,7 @@ Assignment match_points(const Nodes& nodes, const std::vector<Point>& points) {
   const bool x_ascending = std::is_sorted(nodes.x.begin(), nodes.x.end());
   const bool y_ascending = std::is_sorted(nodes.y.begin(), nodes.y.end());
   int stray_column = -1;
+  std::vector<char> replaced(points.size(), 0);
   for (std::size_t k = 0; k < points.size(); ++k) {
     const int i = first_line(nodes.x, x_ascending, points[k].x);
     if (i < 0) {
@@ -144,7 +145,7 @@ Assignment match_points(const Nodes& nodes, const std::vector<Point>& points) {
       continue;
     }
     const std::size_t node = static_cast<std::size_t>(j) * nxn + static_cast<std::size_t>(i);
-    if (a.point_of[node] >= 0) a.replaced.push_back(a.point_of[node]);
+    if (a.point_of[node] >= 0) replaced[static_cast<std::size_t>(a.point_of[node])] = 1;
     a.point_of[node] = static_cast<int>(k);
     a.heads[node] = points[k].head;
   }
@@ -152,7 +153,9 @@ Assignment match_points(const Nodes& nodes, const std::vector<Point>& points) {
     a.stray_column = nodes.x[static_cast<std::size_t>(stray_column)];
     return a;
   }
-  std::sort(a.replaced.begin(), a.replaced.end());
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    if (replaced[k]) a.replaced.push_back(static_cast<int>(k));
+  }
   find_headless(a);
   return a;
 }

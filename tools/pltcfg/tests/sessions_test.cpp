@@ -140,6 +140,17 @@ TEST(PltcfgRecords, NoWayOutLosesTheStoredSettings) {
   EXPECT_EQ(run_pltcfg(" \x1b").exit.code, 254);
   EXPECT_EQ(read_file("PLOTSET.DAT"), "EGA4\\0   HPGL1\\0  COM1:\\0        ten\n");
   EXPECT_EQ(record_after(" \x1b\x1b"), kDefault);
+  // A write that fails (here the name is taken by a folder) ends the run as a failure of the
+  // run time and leaves what was there, without a temporary file beside it.
+  std::filesystem::remove("PLOTSET.DAT");
+  std::filesystem::create_directory("PLOTSET.DAT");
+  write_file("PLOTSET.DAT/keep", "x");
+  EXPECT_EQ(run_pltcfg(" \x1b\x1b").exit.code, 255);
+  EXPECT_EQ(read_file("PLOTSET.DAT/keep"), "x");
+  entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(".")) ++entries;
+  EXPECT_EQ(entries, 1);
+  std::filesystem::remove_all("PLOTSET.DAT");
   // An empty file is no settings.
   write_file("PLOTSET.DAT", "");
   EXPECT_EQ(record_after("  3\x1b"),

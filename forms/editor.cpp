@@ -40,10 +40,10 @@ void show_int(kit::Kit& kit, int row, int col, int value) {
 }
 
 bool real_field(Forms& forms, bool lclr, int row, int c1, int c2, int nch, int ichk, float& value,
-                const std::function<bool(float)>& check) {
+                const std::function<bool(float)>& check, int win) {
   const float before = value;
   for (;;) {
-    if (!forms.winred(lclr, row, c1, row, c2, kFieldWindow, nch, ichk, value, OnLeave::KeepOld)) {
+    if (!forms.winred(lclr, row, c1, row, c2, win, nch, ichk, value, OnLeave::KeepOld)) {
       value = before;
       return false;
     }
@@ -52,8 +52,8 @@ bool real_field(Forms& forms, bool lclr, int row, int c1, int c2, int nch, int i
 }
 
 bool int_field(Forms& forms, bool lclr, int row, int c1, int c2, int nch, int& value,
-               const std::function<bool(int)>& accept) {
-  return forms.winred_count(lclr, row, c1, row, c2, kFieldWindow, nch, 1, value, accept);
+               const std::function<bool(int)>& accept, int ichk, int win) {
+  return forms.winred_count(lclr, row, c1, row, c2, win, nch, ichk, value, accept);
 }
 
 bool ordered_fields(Forms& forms, bool lclr, int row, int c1, int c2, float& lo, float& hi,
@@ -107,6 +107,7 @@ void end_editor(kit::Kit& kit) {
 }
 
 std::string number_text(int n) {
+  if (n >= 100) return std::to_string(n);
   char c1 = 0, c2 = 0;
   ascii(n, c1, c2);
   return std::string{c1, c2};
@@ -124,8 +125,10 @@ bool help_page(Forms& forms, std::span<const std::string> lines, bool last, cons
   int row = 1;
   for (const std::string& line : lines) {
     if (!line.empty()) {
-      const int col = line[0] == '#' ? 1 : line[0] == '>' ? 6 : 3;
-      const std::string text = line[0] == '#' || line[0] == '>' ? line.substr(1) : line;
+      const char mark = line[0];
+      const int col = mark == '#' ? 1 : mark == '<' ? 2 : mark == '>' ? 6 : 3;
+      const bool marked = mark == '#' || mark == '<' || mark == '>';
+      const std::string text = marked ? line.substr(1) : line;
       kit.bldb(kHelpWindow, row, col, text, 0);
     }
     ++row;

@@ -56,11 +56,12 @@ void show_int(kit::Kit& kit, int row, int col, int value);
 // pass `check`; left by navigation, the value gets back what it held when the field began, so
 // a refused number never stays behind. False when navigation ended the field.
 bool real_field(Forms& forms, bool lclr, int row, int c1, int c2, int nch, int ichk, float& value,
-                const std::function<bool(float)>& check = {});
+                const std::function<bool(float)>& check = {}, int win = kFieldWindow);
 // A count or index field on one row: the number rounded and handed to `accept`; `value`
 // changes only to an accepted number. False when navigation ended the field.
+// `ichk` is the field's sign check (1 refuses below 0, 2 below 1.0E-10).
 bool int_field(Forms& forms, bool lclr, int row, int c1, int c2, int nch, int& value,
-               const std::function<bool(int)>& accept);
+               const std::function<bool(int)>& accept, int ichk = 1, int win = kFieldWindow);
 
 // Two fields on rows row and row + 1 whose second value must exceed the first: otherwise the
 // refusal `message` (cleared from its column to clear_to) and both are read again. Left by
@@ -92,11 +93,13 @@ std::string written(std::string_view fmt, T value) {
   return s;
 }
 
-// The two characters that spell n in a screen's number banner (ASCII), as a text.
+// The two characters that spell n in a screen's number banner (ASCII), as a text; from 100 on
+// the number in three digits, where the two characters would not spell it.
 std::string number_text(int n);
 
 // One help page in window 108: a line beginning with "#" starts at column 1 of the window
-// (headings and sketches), one beginning with ">" at column 6 (indented continuations), any
+// (headings and sketches), one beginning with "<" at column 2 (text beside a sketch), one
+// beginning with ">" at column 6 (indented continuations), any
 // other at column 3, from window row 1 down; an empty line leaves its row blank. The prompt
 // goes centred on window row 19, `extra` may add to the page before it is shown, and `title`
 // is written on the shown page in the current attribute. The last page waits for any key;

@@ -102,6 +102,12 @@ struct Hooks {
   std::string* runttl = nullptr;
 };
 
+// What the head-plot grid screen holds its two counts to.
+enum class HeadGridLimit {
+  Product,    // a product of at most 5625 nodes
+  EachCount,  // each count at most 54
+};
+
 // ---------------------------------------------------------------------------------------------
 // The forms state of one program run
 
@@ -197,10 +203,10 @@ class Forms {
 
   // HEDINFO: the head-plot grid screen (counts of columns and rows, reference point and head).
   // `metric` selects the "(m):" labels, else "(ft):". Keeps HLPNUM; returns with the navigation
-  // flags as a screen leaves them. The counts stored are at least 1 with a product of at most
-  // 5625; a refused count left by navigation keeps its old value.
+  // flags as a screen leaves them. The counts stored are at least 1 and within `limit`; a
+  // refused count left by navigation keeps its old value.
   void hedinfo(int& nhcols, int& nhrows, float& xref, float& yref, float& href, bool metric,
-               bool oldprb);
+               bool oldprb, HeadGridLimit limit = HeadGridLimit::Product);
 
  private:
   // The Esc protocol of the field routines: save, control menu, restore when ENTRD is false.

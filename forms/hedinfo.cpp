@@ -10,10 +10,40 @@ namespace forms {
 
 namespace {
 constexpr std::int64_t kMaxNodes = 5625;
+constexpr int kMaxCells = 54;
+
+bool fits(HeadGridLimit limit, int cols, int rows) {
+  if (limit == HeadGridLimit::EachCount) return cols <= kMaxCells && rows <= kMaxCells;
+  return static_cast<std::int64_t>(cols) * rows <= kMaxNodes;
+}
+
+// The refusal of counts that do not fit, with the message of the limit.
+void refuse_counts(kit::Kit& kit, HeadGridLimit limit) {
+  kit.beep();
+  kit.cursor();
+  kit.setattr(kit::attr::highlight);
+  if (limit == HeadGridLimit::EachCount) {
+    kit::put(kit, {{10, 6, "The no. of columns and rows must be less than 54!"},
+                   {11, 50, "press any key ..."}});
+  } else {
+    kit::put(kit, {{10, 6, "The product of the no. of columns and rows must be less than 5625!"},
+                   {11, 50, "press any key ..."}});
+  }
+  kit.setattr(kit::attr::form);
+  kit.anykey();
+  if (limit == HeadGridLimit::EachCount) {
+    // Row 10 only: the key prompt stays on row 11.
+    kit.clrrect(10, 5, 10, 70);
+  } else {
+    // The message runs to column 71: the clear takes it all, so no "!" is left behind.
+    kit.clrrect(10, 5, 11, 71);
+  }
+  kit.curson();
+}
 }  // namespace
 
 void Forms::hedinfo(int& nhcols, int& nhrows, float& xref, float& yref, float& href, bool metric,
-                    bool oldprb) {
+                    bool oldprb, HeadGridLimit limit) {
   const bool lclr = begin_screen(oldprb);
   kit.clrw(kFormWindow);
   kit.setattr(kit::attr::form);
@@ -45,8 +75,8 @@ void Forms::hedinfo(int& nhcols, int& nhrows, float& xref, float& yref, float& h
   kit.setattr(kit::attr::plain);
 
   // A count is taken when it rounds to at least 1 (the engines divide the plot area by it);
-  // a refused count, or one whose product with the other is too large, keeps its old value
-  // when the field is left by navigation.
+  // a refused count, or counts beyond the limit, keep their old values when the field is left
+  // by navigation.
   const auto at_least_one = [this](int n) {
     if (n >= 1) return true;
     kit.beep();
@@ -61,20 +91,11 @@ void Forms::hedinfo(int& nhcols, int& nhrows, float& xref, float& yref, float& h
       if (!read_count(7, nhcols)) return;
       if (!read_count(9, nhrows)) {
         // Rows not given yet (0) count as one row: the columns alone must be within the limit.
-        if (static_cast<std::int64_t>(nhcols) * std::max(nhrows, 1) > kMaxNodes) nhcols = old_cols;
+        if (!fits(limit, nhcols, std::max(nhrows, 1))) nhcols = old_cols;
         return;
       }
-      if (static_cast<std::int64_t>(nhcols) * nhrows <= kMaxNodes) break;
-      kit.beep();
-      kit.cursor();
-      kit.setattr(kit::attr::highlight);
-      kit::put(kit, {{10, 6, "The product of the no. of columns and rows must be less than 5625!"},
-                     {11, 50, "press any key ..."}});
-      kit.setattr(kit::attr::form);
-      kit.anykey();
-      // The message runs to column 71: the clear takes it all, so no "!" is left behind.
-      kit.clrrect(10, 5, 11, 71);
-      kit.curson();
+      if (fits(limit, nhcols, nhrows)) break;
+      refuse_counts(kit, limit);
       nhcols = old_cols;
       nhrows = old_rows;
     }

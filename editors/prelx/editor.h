@@ -1,0 +1,106 @@
+// The PRELX editor: the problem, the forms state, and the screens that lead the user through a
+// LOXVIN problem (the solution option, general data, head-plot grid, grid lines, aquifer and
+// zones, times and boundary, wells, start points), with the summaries and help pages of the
+// control menu.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "editors/prelx/problem.h"
+#include "forms/editor.h"
+#include "forms/forms.h"
+#include "screen/kit.h"
+
+namespace prelx {
+
+// A label of a summary page at an inner row of window 107, and the value shown beside it.
+struct SummaryRow {
+  int row;
+  const char* label;
+  std::string value;
+};
+
+class Editor {
+ public:
+  explicit Editor(kit::Kit& kit);
+
+  // The whole run: start-up, the screen sequence, the save; ends the program.
+  [[noreturn]] void run();
+
+  // The screens, each leaving the navigation flags as the user left it.
+  void pikmod();
+  void piknum();
+  void lxmen1();
+  void ugrid();
+  void lxmen3();
+  void lxmen4();
+  void strip();
+  void zonred();
+  void nugrid();
+  void inxgrd();
+  void inygrd();
+  void hedinfo();
+  void inpwell();
+  void inrwell();
+  void fortrak();
+  void baktrak();
+
+  // The summary of (S)UMMARY: the semi-analytical or the numerical one, then any well.
+  void summary();
+  void sumrya();
+  void sumryb();
+  void dispwel(int iwt, int k);
+  // The help pages of help number n (1 to 10).
+  void help(int n);
+
+  kit::Kit& kit;
+  Problem p;
+  int isol = 0;  // the solution option: 0 not chosen yet, 1 semi-analytical, 2 numerical
+  bool oldprb = false;
+  int igrdf = 0;  // 1 when the grid lines were read from a grid-line file
+  forms::Forms forms;
+
+ private:
+  void load();
+  void save();
+
+  bool semi() const { return p.ivgen == 1; }
+  bool metric() const { return p.iunits == 0; }
+
+  // LXMEN1's parts: the head file and the grid-line file of a numerical problem.
+  bool head_file(bool lclr);
+  bool grid_file(bool lclr);
+  bool read_grid_file();
+  // A choice of 1 or 2 on an option screen; false when the screen was left by navigation.
+  bool option_choice(bool lclr, int shown, int& choice);
+  // The study area's two bounds in one direction, the grid-line counts, the numbering scheme.
+  bool extent_pair(bool lclr, int row, float& lo, float& hi, const char* message);
+  bool line_count(bool lclr, int row, int note_col, int& count);
+  bool numbering_field(bool lclr, int row);
+  // A Y/N field; false when left by navigation.
+  bool yes_no(int row, int col, int& flag);
+  // The x and y of one well, within the study area.
+  bool well_place(bool lclr, float& x, float& y, int y_message_col);
+  bool radius_of_influence(bool lclr, int k);
+  void drawdown_caution(int k);
+  bool aquifer_fields(bool lclr);
+  // Porosity below 1.0 and from 0.0099 on; a refusal shows its message on `row`.
+  bool porosity_ok(float v, int row);
+  bool boundary(bool lclr, int type);
+  bool zone_geometry(bool lclr, int k);
+  bool zone_properties(bool lclr, int k);
+  void summary_page(const char* title, bool title_inside, const std::vector<SummaryRow>& rows);
+  void summary_wells();
+  float summary_well_ = 0;  // the number entered last in the summaries' well field
+
+  // A number banner: window `win` over one row, composed off screen with its text.
+  void banner(int win, int row, int c1, int c2, const char* text);
+  // One help page under the title "LOXVIN  HELP"; false when the user left the help with Esc.
+  bool help_page(const std::vector<std::string>& lines, bool last,
+                 const std::function<void()>& extra = {});
+};
+
+}  // namespace prelx

@@ -1,0 +1,86 @@
+// The problem PRELX edits: every table of LOXVIN.SAV, with the reader that loads it at start
+// and the writer that saves it whole.
+#pragma once
+
+#include <istream>
+#include <string>
+
+#include "records/table.h"
+
+namespace prelx {
+
+inline constexpr int kMaxPumping = 50;
+inline constexpr int kMaxRecharge = 20;
+inline constexpr int kMaxZones = 200;
+inline constexpr int kMaxLines = 55;
+inline constexpr int kMaxHeadCells = 54;
+inline constexpr int kMaxStart = 40;
+inline constexpr int kMaxPathlines = 100;
+inline constexpr int kTitleLength = 50;
+inline constexpr int kNameLength = 30;
+
+struct PumpingWell {
+  float xw = 0, yw = 0, qw = 0, rw = 0, rinf = 0;
+  int iczflg = 0, npath = 0;
+};
+
+struct RechargeWell {
+  float xw = 0, yw = 0, qw = 0, rw = 0;
+};
+
+// A new problem is the all-zero problem.
+struct Problem {
+  std::string runttl = std::string(kTitleLength, ' ');
+  std::string hedfil = std::string(kNameLength, ' ');
+  std::string grdfil = std::string(kNameLength, ' ');
+  // The control record.
+  int iaqtyp = 0, iugrid = 0, iuaqfr = 0, ihdata = 0, inumer = 0, iunits = 0, ibcode = 0,
+      ihcalc = 0;
+  int ivgen = 0;  // 1 for a semi-analytical problem
+  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+  float dlmax = 0;
+  // The grid of a numerical problem; NROWS and NCOLS also hold the head-plot grid's counts.
+  int nrows = 0, ncols = 0, numsch = 0;
+  rec::Table<float, kMaxLines> xgrid, ygrid;
+  int nnod = 0, nelem = 0;
+  float deltax = 0, deltay = 0;
+  // The aquifer; zone 1 also holds the uniform aquifer.
+  float transm = 0, gradt = 0, angle = 0, kprim = 0, bprim = 0, wrech = 0, hzero = 0;
+  int nzones = 0;
+  rec::Table<float, kMaxZones> poros, thick, kx, ky, zxl, zxr, zyb, zyt;
+  int ibound = 0;
+  float stripw = 0;
+  float tmax = 0, tcz = 0;
+  int npw = 0, nrw = 0;
+  rec::Table<PumpingWell, kMaxPumping> pw;
+  rec::Table<RechargeWell, kMaxRecharge> rw;
+  // Start points of the forward and reverse pathlines.
+  int nfwd = 0, nrev = 0, ifwd = 0, irev = 0;
+  rec::Table<float, kMaxStart> xfwd, yfwd, xrev, yrev;
+  // The head-plot grid's reference point and head.
+  float xref = 0, yref = 0, href = 0;
+
+  // The solution option the reader found: 1 semi-analytical, 2 numerical.
+  int isol() const { return ihdata == 0 ? 1 : 2; }
+};
+
+enum class LoadResult { Ok, Error, End };
+
+// LXVINP: reads the records of LOXVIN.SAV in order into `p`. Values read before a failure stay.
+// A count beyond its table (or a grid of fewer than two lines) is refused as a read error and
+// left at 0, so no count beyond a table is ever kept; a zero thickness divides nothing.
+LoadResult read_problem(std::istream& in, Problem& p);
+
+// ECHO's rules before the records are written: the strip width from the study area, no
+// recharge wells in an unconfined aquifer, and every start point inside a well moved out of it.
+void apply_writer_rules(Problem& p);
+
+// Moves a start point that lies within a well's radius (the rim included) to the well's radius
+// plus 0.1 east of the well's centre, and tests it against every well again.
+void move_off_wells(const Problem& p, float& x, float y);
+
+// The whole text of LOXVIN.SAV for `p`, after the writer's rules. A value that a fixed field
+// would lose is written in exponent form in the same width.
+std::string problem_text(Problem& p);
+
+}  // namespace prelx

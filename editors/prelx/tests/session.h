@@ -1,0 +1,73 @@
+// Whole PRELX runs on the headless backend for the tests, and the problem files of the
+// reference sessions.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen/kit.h"
+#include "testsupport/session.h"
+
+int prelx_entry(kit::Kit& kit);
+
+namespace prelx::test {
+
+using testsupport::seq;
+using testsupport::Session;
+using testsupport::Shot;
+
+// Runs PRELX in the current directory on the keys.
+inline Session run_prelx(const std::vector<kit::Key>& keys) {
+  return testsupport::run_session(&prelx_entry, keys);
+}
+
+// The keys of the new semi-analytical session: a confined aquifer, two pumping wells (the
+// first one flagged for its capture zone), and a reverse start point inside the first well.
+std::vector<kit::Key> semi_session();
+// What it writes: the start point moved off the well, 0.1 beyond its radius.
+inline constexpr std::string_view kSemi =
+    "TWO WELLS                                         \n"
+    "    0    1    1    0    0    0    0    0\n"
+    "       0.0    1000.0       0.0    1000.0\n"
+    "      10.0\n"
+    "    100.00     10.00      0.25      0.00\n"
+    "   3650.00    365.00\n"
+    "    2    0\n"
+    "    1     500.0     500.0    1000.0       0.5    1   20       0.0\n"
+    "    2     300.0     700.0     200.0       0.5    0    0       0.0\n"
+    "  0.001000      0.00    0\n"
+    "    0\n"
+    "    1\n"
+    "    1     500.6     500.0\n";
+
+// The keys of the new numerical session with the grid-line file GRID.TXT (three column lines,
+// two row lines) and the head file HEADS.DAT, numbered along x.
+std::vector<kit::Key> numerical_session();
+inline constexpr std::string_view kGridText = "    3\n0.0\n50.0\n100.0\n    2\n0.0\n100.0\n";
+// Heads at the six nodes, falling towards +x.
+inline constexpr std::string_view kHeads =
+    "    1    10.000    2     9.500    3     9.000    4    10.000    5     9.500\n"
+    "    6     9.000\n";
+inline constexpr std::string_view kNumerical =
+    "NUM B                                             \n"
+    "    0    0    1    1    1    0    0    0\n"
+    "       0.0     100.0       0.0     100.0\n"
+    "    3    2    1\n"
+    "       0.0      50.0     100.0\n"
+    "       0.0     100.0\n"
+    "    100.00     10.00      0.25      0.00\n"
+    " HEADS.DAT                     \n"
+    "   3650.00    365.00\n"
+    "    1    0\n"
+    "    1      50.0      50.0    1000.0    1   10\n"
+    "    0\n"
+    "    0\n";
+
+// Enter on every field and N at every prompt of kSemi's screens, then the save.
+std::vector<kit::Key> enter_through_semi();
+
+// `text` with its first `from` replaced by `to`.
+std::string replaced(std::string_view text, std::string_view from, std::string_view to);
+
+}  // namespace prelx::test

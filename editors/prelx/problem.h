@@ -5,17 +5,17 @@
 #include <istream>
 #include <string>
 
+#include "engines/loxvin/loxvin_sav.h"
 #include "records/table.h"
 
 namespace prelx {
 
-inline constexpr int kMaxPumping = 50;
-inline constexpr int kMaxRecharge = 20;
-inline constexpr int kMaxZones = 200;
-inline constexpr int kMaxLines = 55;
-inline constexpr int kMaxHeadCells = 54;
-inline constexpr int kMaxStart = 40;
-inline constexpr int kMaxPathlines = 100;
+using loxvin::kMaxLines;
+using loxvin::kMaxPumping;
+using loxvin::kMaxRecharge;
+using loxvin::kMaxStart;
+using loxvin::kMaxZones;
+inline constexpr int kMaxPathlines = loxvin::kMaxPaths;
 inline constexpr int kTitleLength = 50;
 inline constexpr int kNameLength = 30;
 

@@ -20,7 +20,7 @@ using testsupport::write_file;
 loxvin::Problem engine_read(std::string_view text) {
   std::istringstream in{std::string(text)};
   loxvin::Problem p;
-  EXPECT_EQ(loxvin::read_problem(in, p), rec::ReadStatus::Ok);
+  EXPECT_TRUE(loxvin::read_problem(in, p).ok());
   return p;
 }
 

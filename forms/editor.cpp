@@ -75,7 +75,7 @@ bool ordered_fields(Forms& forms, bool lclr, int row, int c1, int c2, float& lo,
   }
 }
 
-bool porosity_ok(Forms& forms, float poros) {
+bool porosity_ok(Forms& forms, float poros, int row, int attr_after) {
   const char* message = nullptr;
   if (poros >= 1.0f) {
     message = "Porosity must be less than 1.0!";
@@ -84,8 +84,9 @@ bool porosity_ok(Forms& forms, float poros) {
   } else {
     return true;
   }
-  refuse(forms, {{20, 20, message}, {22, 20, "press any key to continue..."}}, 20, 20, 22, 70);
-  forms.kit.setattr(kit::attr::plain);
+  refuse(forms, {{row, 20, message}, {row + 2, 20, "press any key to continue..."}}, row, 20,
+         row + 2, 70);
+  forms.kit.setattr(attr_after);
   return false;
 }
 

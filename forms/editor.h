@@ -73,9 +73,9 @@ bool ordered_fields(Forms& forms, bool lclr, int row, int c1, int c2, float& lo,
 // double so that a width beyond the range of a real still gives a number.
 float default_step(float xmin, float xmax);
 
-// The porosity check: below 0.0099 or from 1.0 on, its refusal on rows 20-22 and false. The
-// plain attribute is current after a refusal.
-bool porosity_ok(Forms& forms, float poros);
+// The porosity check: below 0.0099 or from 1.0 on, its refusal on rows `row` to row + 2 and
+// false, with `attr_after` current after the refusal.
+bool porosity_ok(Forms& forms, float poros, int row = 20, int attr_after = kit::attr::plain);
 
 // The caution of a gradient of 0.1 or more, on row 19; it stays on the screen.
 void gradient_caution(kit::Kit& kit);

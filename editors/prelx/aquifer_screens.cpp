@@ -10,21 +10,6 @@ constexpr int kForm = 105;
 const auto kAny = [](int) { return true; };
 }  // namespace
 
-bool Editor::porosity_ok(float v, int row) {
-  const char* message = nullptr;
-  if (v >= 1.0f) {
-    message = "Porosity must be less than 1.0!";
-  } else if (v < 0.0099f) {
-    // 0.0099 itself passes.
-    message = "Porosity must be greater than or equal to 0.01!";
-  } else {
-    return true;
-  }
-  forms::refuse(forms, {{row, 20, message}, {row + 2, 20, "press any key to continue..."}}, row, 20,
-                row + 2, 70);
-  return false;
-}
-
 void Editor::lxmen3() {
   const bool lclr = forms.begin_screen(oldprb);
   const bool uniform = p.iuaqfr != 0;
@@ -121,8 +106,9 @@ bool Editor::aquifer_fields(bool lclr) {
     return false;
   }
   p.kx(1) = p.ky(1) = p.transm / p.thick(1);
-  if (!forms::real_field(forms, lclr, 14, 52, 61, 10, 2, p.poros(1),
-                         [this](float v) { return porosity_ok(v, 18); })) {
+  if (!forms::real_field(forms, lclr, 14, 52, 61, 10, 2, p.poros(1), [this](float v) {
+        return forms::porosity_ok(forms, v, 18, kit::attr::form);
+      })) {
     return false;
   }
   if (!semi()) return true;

@@ -77,7 +77,6 @@ class Editor {
   // A choice of 1 or 2 on an option screen; false when the screen was left by navigation.
   bool option_choice(bool lclr, int shown, int& choice);
   // The study area's two bounds in one direction, the grid-line counts, the numbering scheme.
-  bool extent_pair(bool lclr, int row, float& lo, float& hi, const char* message);
   bool line_count(bool lclr, int row, int note_col, int& count);
   bool numbering_field(bool lclr, int row);
   // A Y/N field; false when left by navigation.
@@ -87,8 +86,6 @@ class Editor {
   bool radius_of_influence(bool lclr, int k);
   void drawdown_caution(int k);
   bool aquifer_fields(bool lclr);
-  // Porosity below 1.0 and from 0.0099 on; a refusal shows its message on `row`.
-  bool porosity_ok(float v, int row);
   bool boundary(bool lclr, int type);
   bool zone_geometry(bool lclr, int k);
   bool zone_properties(bool lclr, int k);

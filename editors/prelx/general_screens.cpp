@@ -143,32 +143,6 @@ void Editor::lxmen1() {
   }
 }
 
-// XMIN and XMAX (or YMIN and YMAX): the maximum must exceed the minimum, else the message and
-// both are read again; left by navigation after a refusal, both get back their old values.
-bool Editor::extent_pair(bool lclr, int row, float& lo, float& hi, const char* message) {
-  const float lo0 = lo, hi0 = hi;
-  bool refused = false;
-  for (;;) {
-    if (!forms::real_field(forms, lclr, row, 50, 59, 10, 0, lo) ||
-        !forms::real_field(forms, lclr, row + 1, 50, 59, 10, 0, hi)) {
-      if (refused && lo >= hi) {
-        lo = lo0;
-        hi = hi0;
-      }
-      return false;
-    }
-    if (lo < hi) return true;
-    refused = true;
-    kit.beep();
-    kit.cursor();
-    kit.setattr(28);
-    kit::put(kit, {{12, 14, message}});
-    kit.anykey();
-    forms.clear(12, 10, 12, 70);
-    kit.curson();
-  }
-}
-
 // A grid-line count: at least 2 lines (one line makes no cell) and at most 55; above 55 the
 // note stays beside the field.
 bool Editor::line_count(bool lclr, int row, int note_col, int& count) {
@@ -247,21 +221,17 @@ void Editor::ugrid() {
   }
 
   for (;;) {
-    if (!extent_pair(lclr, 8, p.xmin, p.xmax,
-                     "ERROR! XMAX MUST BE GREATER THAN XMIN  press any key...")) {
+    if (!forms::ordered_fields(forms, lclr, 8, 50, 59, p.xmin, p.xmax,
+                               {12, 14, "ERROR! XMAX MUST BE GREATER THAN XMIN  press any key..."},
+                               70))
       return;
-    }
-    if (!extent_pair(lclr, 10, p.ymin, p.ymax,
-                     "ERROR! YMAX MUST BE GREATER THAN YMIN  press any key...")) {
+    if (!forms::ordered_fields(forms, lclr, 10, 50, 59, p.ymin, p.ymax,
+                               {12, 14, "ERROR! YMAX MUST BE GREATER THAN YMIN  press any key..."},
+                               70))
       return;
-    }
     if (semi()) {
       if (!forms::real_field(forms, lclr, 15, 50, 59, 10, 1, p.dlmax)) return;
-      // The width in double: for a study area wider than the range of a real its hundredth
-      // still fits, where the difference alone would overflow to infinity.
-      if (p.dlmax <= 1.0e-10f) {
-        p.dlmax = static_cast<float>((static_cast<double>(p.xmax) - p.xmin) / 100.0);
-      }
+      if (p.dlmax <= 1.0e-10f) p.dlmax = forms::default_step(p.xmin, p.xmax);
     } else {
       // A loaded problem keeps the numbering its head file was written with.
       if (!oldprb) p.numsch = 0;

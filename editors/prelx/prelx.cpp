@@ -205,11 +205,7 @@ void Editor::run() {
     }
   }
   save();
-  kit.kbflush();
-  kit.curson();
-  kit.setattr(7);
-  kit.spinexit();
-  kit.stop();
+  forms::end_editor(kit);
 }
 
 }  // namespace prelx

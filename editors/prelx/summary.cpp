@@ -14,14 +14,6 @@ constexpr int kSummaryWindow = 107;
 // redefined under it.
 constexpr int kWellNumberField = 401;
 
-// One internal write, without its line end.
-template <class T>
-std::string written(const std::string& fmt, T value) {
-  std::string s = rec::fmt(fmt, value);
-  if (!s.empty() && s.back() == '\n') s.pop_back();
-  return s;
-}
-
 const char* boundary_text(int ibcode, int ibound) {
   if (ibcode > 0) return " strip aquifer";
   switch (ibound) {
@@ -86,29 +78,30 @@ void Editor::sumrya() {
   std::vector<Row> rows = {
       {1, "                         Aquifer Type:",
        p.iaqtyp >= 0 && p.iaqtyp <= 2 ? types[p.iaqtyp] : ""},
-      {2, "              Number of Pumping Wells:", written("(I10)", p.npw)},
-      {3, "             Number of Recharge Wells:", written("(I10)", p.nrw)},
+      {2, "              Number of Pumping Wells:", forms::written("(I10)", p.npw)},
+      {3, "             Number of Recharge Wells:", forms::written("(I10)", p.nrw)},
       {4, "                       Transmissivity:",
-       written(m ? "(F10.0,' m**2/d')" : "(F10.0,' ft**2/d')", p.transm)},
+       forms::written(m ? "(F10.0,' m**2/d')" : "(F10.0,' ft**2/d')", p.transm)},
       {5, "                   Hydraulic Gradient:",
-       written(m ? "(F10.6,' m/m')" : "(F10.6,' ft/ft')", p.gradt)},
-      {6, "                Angle of Ambient Flow:", written("(F10.2,' degrees')", p.angle)},
-      {7, "                     Aquifer Porosity:", written("(F8.2,' dimensionless')", p.poros(1))},
+       forms::written(m ? "(F10.6,' m/m')" : "(F10.6,' ft/ft')", p.gradt)},
+      {6, "                Angle of Ambient Flow:", forms::written("(F10.2,' degrees')", p.angle)},
+      {7, "                     Aquifer Porosity:",
+       forms::written("(F8.2,' dimensionless')", p.poros(1))},
       {8,
        p.iaqtyp < 2 ? "                    Aquifer Thickness:"
                     : "         Water Level Prior to Pumping:",
-       written("(F10.0," + length + ")", p.thick(1))},
+       forms::written("(F10.0," + length + ")", p.thick(1))},
       {9, "           Boundary Type and Location:", boundary_text(p.ibcode, p.ibound)},
-      {10, "                      Simulation Time:", written("(F10.0,' days')", p.tmax)},
-      {11, "                    Capture Zone Time:", written("(F10.0,' days')", p.tcz)},
+      {10, "                      Simulation Time:", forms::written("(F10.0,' days')", p.tmax)},
+      {11, "                    Capture Zone Time:", forms::written("(F10.0,' days')", p.tcz)},
   };
   const std::string rate = m ? "(F10.5,' m/d')" : "(F10.5,' ft/d')";
   if (p.iaqtyp == 1) {
-    rows.push_back({12, "Confining Unit Hydraulic Conductivity:", written(rate, p.kprim)});
-    rows.push_back(
-        {13, "             Confining Unit Thickness:", written("(F10.0," + length + ")", p.bprim)});
+    rows.push_back({12, "Confining Unit Hydraulic Conductivity:", forms::written(rate, p.kprim)});
+    rows.push_back({13, "             Confining Unit Thickness:",
+                    forms::written("(F10.0," + length + ")", p.bprim)});
   } else if (p.iaqtyp == 2) {
-    rows.push_back({12, "                  Areal Recharge Rate:", written(rate, p.wrech)});
+    rows.push_back({12, "                  Areal Recharge Rate:", forms::written(rate, p.wrech)});
   }
   summary_page(" PROBLEM SUMMARY: LOXVIN SEMI-ANALYTICAL OPTION ", false, rows);
 }
@@ -120,16 +113,16 @@ void Editor::sumryb() {
        : p.ihdata == 2 ? "block-centered F.D."
                        : ""},
       {4, "                         Uniform Grid:", p.iugrid == 0 ? "  No" : "  Yes"},
-      {5, "              Number of Gridline Rows:", written("(I5)", p.nrows)},
-      {6, "           Number of Gridline Columns:", written("(I5)", p.ncols)},
+      {5, "              Number of Gridline Rows:", forms::written("(I5)", p.nrows)},
+      {6, "           Number of Gridline Columns:", forms::written("(I5)", p.ncols)},
       {7,
        "                Node Numbering Scheme:", p.numsch == 0 ? "along y axis" : "along x axis"},
       {8, "           Uniform Aquifer Parameters:", p.iuaqfr == 0 ? "   No" : "  Yes"},
-      {9, "    Number of Aquifer Parameter Zones:", written("(I5)", p.nzones)},
-      {10, "              Number of Pumping Wells:", written("(I5)", p.npw)},
-      {11, "             Number of Recharge Wells:", written("(I5)", p.nrw)},
-      {12, "                      Simulation Time:", written("(F10.0,' days')", p.tmax)},
-      {13, "                    Capture Zone Time:", written("(F10.0,' days')", p.tcz)},
+      {9, "    Number of Aquifer Parameter Zones:", forms::written("(I5)", p.nzones)},
+      {10, "              Number of Pumping Wells:", forms::written("(I5)", p.npw)},
+      {11, "             Number of Recharge Wells:", forms::written("(I5)", p.nrw)},
+      {12, "                      Simulation Time:", forms::written("(F10.0,' days')", p.tmax)},
+      {13, "                    Capture Zone Time:", forms::written("(F10.0,' days')", p.tcz)},
   };
   std::string title = "    PROBLEM SUMMARY: LOXVIN NUMERICAL OPTION";
   title.resize(50, ' ');
@@ -203,20 +196,20 @@ void Editor::dispwel(int iwt, int k) {
   put(16, 28, "    Y Coordinate:");
   if (iwt == 1) {
     const RechargeWell& w = p.rw(k);
-    put(15, 47, written(length, w.xw));
-    put(16, 47, written(length, w.yw));
+    put(15, 47, forms::written(length, w.xw));
+    put(16, 47, forms::written(length, w.yw));
     put(17, 16, "          Well Recharge Rate:");
-    put(17, 47, written(rate, w.qw));
+    put(17, 47, forms::written(rate, w.qw));
   } else {
     const PumpingWell& w = p.pw(k);
-    put(15, 47, written(length, w.xw));
-    put(16, 47, written(length, w.yw));
+    put(15, 47, forms::written(length, w.xw));
+    put(16, 47, forms::written(length, w.yw));
     put(17, 16, "         Well Discharge Rate:");
-    put(17, 47, written(rate, w.qw));
+    put(17, 47, forms::written(rate, w.qw));
     put(18, 16, "      Delineate Capture Zone:");
     put(18, 54, w.iczflg == 1 ? "Yes" : " No");
     put(19, 16, "         Number of Pathlines:");
-    put(19, 47, written("(I10)", w.iczflg == 1 ? w.npath : 0));
+    put(19, 47, forms::written("(I10)", w.iczflg == 1 ? w.npath : 0));
   }
   kit.anykey();
 }

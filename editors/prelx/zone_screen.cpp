@@ -143,8 +143,8 @@ bool Editor::zone_properties(bool lclr, int k) {
   if (!forms::real_field(forms, lclr, 15, 58, 67, 10, 2, p.thick(k), {}, kZoneField)) return false;
   conductivities();
   return forms::real_field(
-      forms, lclr, 17, 58, 67, 10, 2, p.poros(k), [this](float v) { return porosity_ok(v, 20); },
-      kZoneField);
+      forms, lclr, 17, 58, 67, 10, 2, p.poros(k),
+      [this](float v) { return forms::porosity_ok(forms, v, 20, kit::attr::form); }, kZoneField);
 }
 
 }  // namespace prelx

@@ -22,13 +22,17 @@ std::size_t sign_start(std::string_view f) {
   return at;
 }
 
-// Fixed form: digits, a point and exactly `decimals` digits.
+// Fixed form: digits, a point and exactly `decimals` digits; fewer only in a field that the
+// value fills (the form a field takes for a value too large for all its decimals).
 bool fixed_form(std::string_view f, int decimals) {
   std::size_t at = sign_start(f);
   digits(f, at);
   if (at >= f.size() || f[at] != '.') return false;
   ++at;
-  return digits(f, at) == static_cast<std::size_t>(decimals) && at == f.size();
+  const std::size_t n = digits(f, at);
+  if (at != f.size()) return false;
+  return n == static_cast<std::size_t>(decimals) ||
+         (n < static_cast<std::size_t>(decimals) && !f.empty() && f.front() != ' ');
 }
 
 // Exponent form a field takes for a value it cannot hold: d.dddE+dd.

@@ -1,6 +1,7 @@
 #include "engines/common/plot_records.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -21,7 +22,30 @@ void curve(std::ostream& out, std::span<const T> x, std::span<const T> y) {
   out << rec::fmt("(I10)", x.size()) << rec::fmt("(8F10.1)", xy);
 }
 
+// The largest number of two significant digits that is at most v, and the next one below it.
+double two_digits_at_most(double v) {
+  if (v == 0) return 0;
+  const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(v))) - 1);
+  return std::floor(v / unit) * unit;
+}
+double two_digits_below(double v) {
+  const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(v))) - 1);
+  return two_digits_at_most(v - unit);
+}
+
 }  // namespace
+
+float head_sentinel(float hmin, float offset) {
+  const float usual = hmin - offset;
+  const std::string node = rec::fmt("(F8.3)", usual);
+  if (node.size() > 4 && node[4] == '.' && node.find('E') == std::string::npos) return usual;
+  // Every head h >= hmin shows at least two significant digits, so it reads back at or above
+  // the two-digit floor of hmin; the sentinel lies below that floor.
+  const double floor_hmin = two_digits_at_most(hmin);
+  double s = two_digits_at_most(static_cast<double>(hmin) - offset);
+  if (!(s < floor_hmin)) s = two_digits_below(floor_hmin);
+  return static_cast<float>(std::max(s, -3.3e38));
+}
 
 void write_header(std::ostream& out, double xmin, double xmax, double ymin, double ymax,
                   int iunits) {

@@ -127,7 +127,7 @@ void headc(const Problem& p, std::ostream& plt, std::ostream& surf, kit::Kit* ki
       }
     }
   }
-  const float hsent = hmin - 99.99f;
+  const float hsent = plot::head_sentinel(hmin, 99.99f);
   plot::write_head_grid_start(plt, p.nhrows, p.nhcols, p.dx, p.dy, plot::CountOrder::RowsFirst);
   rec::Table<float, kMaxHeadCols> row;
   for (int i = 1; i <= p.nhrows; ++i) {

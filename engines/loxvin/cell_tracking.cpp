@@ -50,6 +50,15 @@ float advance(int lin, float a, float vp, float v1, float lo, float pos, float t
   return lo + static_cast<float>((vp * std::exp(static_cast<double>(e)) - v1) / a);
 }
 
+// A coordinate just beyond a face of the element (within the hand-over's tolerance of 1 % of its
+// size, or by rounding) is taken on the face: the element's linear field continued beyond it is
+// no velocity of the element, and from beyond a face of zero velocity the particle would never
+// reach a face at all. A point farther out is not the element's (a negative exit time says so).
+float onto_face(float v, float lo, float hi) {
+  const float margin = 0.01f * (hi - lo);
+  return v >= lo - margin && v <= hi + margin ? std::clamp(v, lo, hi) : v;
+}
+
 bool inside_widened(const Grid& g, int e, float x, float y, float fraction) {
   const float x1 = g.xnod(g.nodel(e, 1)), y1 = g.ynod(g.nodel(e, 1));
   const float x3 = g.xnod(g.nodel(e, 3)), y3 = g.ynod(g.nodel(e, 3));
@@ -68,6 +77,8 @@ void dtcomp(Run& r, int iel, float x, float y, float& dtx, float& dty, float& dt
   t.yb = g.ynod(g.nodel(iel, 1));
   t.xr = g.xnod(g.nodel(iel, 3));
   t.yt = g.ynod(g.nodel(iel, 3));
+  x = onto_face(x, t.xl, t.xr);
+  y = onto_face(y, t.yb, t.yt);
   vx1e = c.vx1;
   vy1e = c.vy1;
   t.ax = c.ax;
@@ -75,7 +86,9 @@ void dtcomp(Run& r, int iel, float x, float y, float& dtx, float& dty, float& dt
   t.vxp = at_least_tiny(c.vx1 + c.ax * (x - t.xl));
   t.vyp = at_least_tiny(c.vy1 + c.ay * (y - t.yb));
 
-  float vxe, xf, vye, yf;
+  float vxe, vye;
+  float& xf = t.xf;
+  float& yf = t.yf;
   dtx =
       exit_time({c.ipatx, c.linx, c.vx1, c.vx2, c.ax, t.vxp, t.xl, t.xr, g.xcen(iel), x}, vxe, xf);
   if (dtx < 0) {
@@ -104,12 +117,18 @@ namespace {
 
 // The in-cell solution from the start of a cell step, with the cell scalars of its exit-time
 // computation (later computations for other elements overwrite the run's copies).
+// The particle stays in the element: at the exit time it stands on the face it leaves by, before
+// that inside.
 struct CellPath {
   const CellVelocity& c;
   float x, y;  // start
   float xl, yb, xr, yt, ax, ay, vxp, vyp, vx1e, vy1e;
-  float x_at(float t) const { return advance(c.linx, ax, vxp, vx1e, xl, x, t); }
-  float y_at(float t) const { return advance(c.liny, ay, vyp, vy1e, yb, y, t); }
+  float xf, yf;                         // exit faces
+  bool x_exit = false, y_exit = false;  // the step ends on the exit face of x, of y
+  float x_at(float t) const { return std::clamp(advance(c.linx, ax, vxp, vx1e, xl, x, t), xl, xr); }
+  float y_at(float t) const { return std::clamp(advance(c.liny, ay, vyp, vy1e, yb, y, t), yb, yt); }
+  float x_end(float t) const { return x_exit ? xf : x_at(t); }
+  float y_end(float t) const { return y_exit ? yf : y_at(t); }
 };
 
 // Relative distances of a point from the element's four faces.
@@ -179,8 +198,8 @@ int exit_element(Run& r, const CellPath& s, int iel, float dte, bool corner, flo
                  int nry) {
   const Grid& g = *r.g;
   Tracking& t = r.t;
-  xe = s.x_at(dte);
-  ye = s.y_at(dte);
+  xe = s.x_end(dte);
+  ye = s.y_end(dte);
   t.dxel = s.xr - s.xl;
   t.dyel = s.yt - s.yb;
   const FaceDistances d{std::fabs(s.xl - xe) / t.dxel, std::fabs(s.xr - xe) / t.dxel,
@@ -215,8 +234,10 @@ void ptram(Run& r, float x, float y, float& xe, float& ye, int iel, int ni, int&
   Tracking& t = r.t;
   float dtx, dty, dte, vx1e, vy1e;
   dtcomp(r, iel, x, y, dtx, dty, dte, vx1e, vy1e);
-  const CellPath path{g.cell(iel), x,    y,     t.xl,  t.yb, t.xr, t.yt,
-                      t.ax,        t.ay, t.vxp, t.vyp, vx1e, vy1e};
+  x = onto_face(x, t.xl, t.xr);
+  y = onto_face(y, t.yb, t.yt);
+  CellPath path{g.cell(iel), x,     y,     t.xl, t.yb, t.xr, t.yt, t.ax,
+                t.ay,        t.vxp, t.vyp, vx1e, vy1e, t.xf, t.yf};
 
   const float t0 = telap;
   telap = t0 + dte;
@@ -224,6 +245,9 @@ void ptram(Run& r, float x, float y, float& xe, float& ye, int iel, int ni, int&
     dte = std::max(0.0f, tlim - t0);  // a start beyond the limit does not run backwards
     telap = std::max(t0, tlim);
     istop = 1;
+  } else {
+    path.x_exit = dtx < kNever && dte == dtx;
+    path.y_exit = dty < kNever && dte == dty;
   }
   const bool corner = dte > 1.0e-5f && std::fabs(dtx - dty) <= 0.001f * (dtx + dty) / 2;
   t.sink_jump = path.c.ipatx == 4 && path.c.ipaty == 4;

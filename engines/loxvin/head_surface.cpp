@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
+#include "engines/common/plot_records.h"
 #include "engines/drelan/bessel.h"
 #include "engines/loxvin/engine.h"
-#include "engines/common/plot_records.h"
 
 namespace loxvin {
 namespace {
@@ -224,7 +224,7 @@ void surface_records(Run& r, const HeadPoints& g, const std::vector<float>& head
 void head_block(Run& r, const HeadPoints& g, std::vector<float>& head, float hmin, float hmax) {
   const Problem& p = r.p;
   const int nh = p.nhrows, nc = p.nhcols;
-  const float hsent = hmin - 999.99f;
+  const float hsent = plot::head_sentinel(hmin, 999.99f);
   for (int i = 1; i <= g.npt; ++i)
     if (!std::isfinite(head[i])) head[i] = hsent;
   plot::HeadGrid block;

@@ -96,6 +96,7 @@ struct Tracking {
   float delx = 0, dely = 0;  // the last search's moves, for the termination block
   // Cell scalars of the last exit-time computation.
   float xl = 0, xr = 0, yb = 0, yt = 0, ax = 0, ay = 0, vxp = 0, vyp = 0;
+  float xf = 0, yf = 0;  // the faces that the exit times lead to
   rec::Table<float, kMaxInter> xint, yint;
   bool sink_jump = false;  // the last cell step jumped to a sink cell's centre
   bool dewatered = false;  // the unconfined velocity found the aquifer dewatered

@@ -107,7 +107,7 @@ void headc(Run& run) {
   }
   // The sentinel for nodes without a head lies below every head; it is known before the rows
   // that carry it are written.
-  const real hsent = hmin - 999.0f;
+  const real hsent = plot::head_sentinel(hmin, 999.0f);
   const int ibflag = has_field && p.ibtype(1) > 0 ? 1 : 0;
   for (std::size_t n = 0; n < heads.size(); ++n) {
     if (!has_head[n]) heads[n] = hsent;

@@ -90,6 +90,53 @@ TEST(PlotRecords, HeadGridBlockAndSurface) {
 }
 
 // The checker finds what breaks the grammar.
+// The sentinel read back from a written block: the node without a head (the second of the one
+// row) and the range record carry the same number, strictly below the head written beside it.
+// Where hmin - offset fits the node field it is the sentinel, as the engines have always written
+// it, and the node shows it to the field's three decimals.
+TEST(PlotRecords, HeadSentinelReadsBackAsOneNumberBelowEveryHead) {
+  struct Case {
+    float hmin, offset;
+    bool usual;
+  };
+  const Case cases[] = {
+      {99.9079f, 999.0f, true},   {0.0f, 999.0f, true},          {-0.999f, 999.0f, true},
+      {-2.199f, 999.0f, false},   {-1008.16223f, 999.0f, false}, {5000.0f, 999.99f, true},
+      {12345.6f, 999.99f, false}, {-950.0f, 99.99f, false},      {-5.5f, 99.99f, true},
+      {1.0e10f, 999.0f, false},   {-1.0e10f, 999.0f, false},     {1.23456e10f, 999.0f, false},
+      {-3.7e20f, 99.99f, false},
+  };
+  for (const Case& c : cases) {
+    const float hsent = plot::head_sentinel(c.hmin, c.offset);
+    if (c.usual) EXPECT_EQ(hsent, c.hmin - c.offset) << c.hmin;
+    std::ostringstream out;
+    const std::vector<float> heads{c.hmin, hsent};
+    plot::HeadGrid g{1, 2, 10.0f, 10.0f, heads, c.hmin, c.hmin, hsent, 0};
+    plot::write_head_grid(out, g);
+    std::istringstream in(out.str());
+    std::string line, row, range;
+    for (int k = 1; std::getline(in, line); ++k) {
+      if (k == 5) row = line;
+      if (k == 6) range = line;
+    }
+    ASSERT_EQ(row.size(), 16u) << c.hmin << ": " << row;
+    const float head_read = std::stof(row.substr(0, 8));
+    const float node_read = std::stof(row.substr(8, 8));
+    std::istringstream fields(range);
+    std::string hmin_text, hmax_text, hsent_text;
+    fields >> hmin_text >> hmax_text >> hsent_text;
+    // The usual sentinel keeps today's texts: its node field shows it to three decimals.
+    const float range_read = std::stof(hsent_text);
+    if (c.usual) {
+      EXPECT_NEAR(node_read, range_read, 0.0005f) << c.hmin << ": " << row << " / " << range;
+    } else {
+      EXPECT_EQ(node_read, range_read) << c.hmin << ": " << row << " / " << range;
+    }
+    EXPECT_LT(node_read, head_read) << c.hmin << ": " << row;
+    EXPECT_LT(hsent, c.hmin) << c.hmin;
+  }
+}
+
 TEST(PlotGrammar, FindsBrokenFiles) {
   const std::string header = "    -1000.      500.     -500.      500.    0\n";
   const std::string curve = "         2\n       0.0       0.0       0.0       0.0\n";

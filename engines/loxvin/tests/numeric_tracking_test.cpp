@@ -209,3 +209,96 @@ TEST(LoxvinNumericCaptureZone, WellsOnTheGridEdge) {
 
 }  // namespace
 }  // namespace loxvin::test
+
+namespace loxvin::test {
+namespace {
+
+// Face velocities of one 100 x 100 element, with the pattern codes, gradients and linear flags
+// that the cell-face computation gives them.
+void set_cell(CellVelocity& c, float vx1, float vx2, float vy1, float vy2) {
+  auto code = [](float v1, float v2) {
+    if (v2 < 0 && v1 < 0) return 1;
+    if (v2 >= 0 && v1 >= 0) return 2;
+    return v2 >= 0 ? 3 : 4;
+  };
+  c = CellVelocity{};
+  c.vx1 = vx1, c.vx2 = vx2, c.vy1 = vy1, c.vy2 = vy2;
+  c.ax = (vx2 - vx1) / 100, c.ay = (vy2 - vy1) / 100;
+  c.ipatx = code(vx1, vx2), c.ipaty = code(vy1, vy2);
+  c.linx = vx1 != vx2, c.liny = vy1 != vy2;
+}
+
+// One cell step in element 1 (0..100 both ways) of a 2 x 2 grid whose elements all carry the
+// same face velocities. The particle never leaves the element: it stops inside at the time
+// limit or stands exactly on the face it leaves by, whatever the start (on a stagnation line, on
+// a face, just beyond a face within the hand-over's tolerance) and however the velocity changes
+// sign across the element.
+TEST(LoxvinCellStep, EndsInsideOrOnTheFaceItLeavesBy) {
+  testsupport::TempDir dir;
+  struct Case {
+    const char* what;
+    float vx1, vx2, vy1, vy2, x, y, tlim;
+    float xe, ye;  // expected end; NAN: anywhere inside
+  };
+  const float any = NAN;
+  const Case cases[] = {
+      {"on a divergent stagnation line", 0.001f, 0.001f, -0.01f, 0.01f, 10, 50, 1e6f, 100, 50},
+      {"beyond a face of zero velocity", 0.015f, -0.0147f, -0.0f, 0.0266f, 0, -0.008f, 47600, any,
+       0},
+      {"convergent across, out through the top", 0.01f, -0.01f, 0.002f, 0.002f, 10, 20, 1e6f, any,
+       100},
+      {"saddle, long time", 0.01f, -0.01f, -0.01f, 0.01f, 30, 60, 1e6f, any, 100},
+      {"time limit inside", 0.01f, 0.01f, 0.0f, 0.0f, 10, 50, 1000, 20, 50},
+      {"stagnation point on a corner", 0.0f, 0.01f, 0.0f, 0.01f, 0, 0, 1e6f, any, any},
+  };
+  const std::vector<float> l = lines(0, 200, 3);
+  for (const Case& c : cases) {
+    Bench b(grid(0, 200, 0, 200, 3, 3, 1), heads_text(l, l, [](double, double) { return 10.0; }));
+    loxvin::Run& r = *b;
+    for (int e = 1; e <= 4; ++e) set_cell(r.g->cell(e), c.vx1, c.vx2, c.vy1, c.vy2);
+    float xe = 0, ye = 0, telap = 0;
+    int ieln = 1, istop = 0;
+    ptram(r, c.x, c.y, xe, ye, 1, 2, ieln, c.tlim, telap, istop, 2);
+    EXPECT_TRUE(xe >= 0 && xe <= 100 && ye >= 0 && ye <= 100) << c.what << ": " << xe << ", " << ye;
+    if (!std::isnan(c.xe)) EXPECT_NEAR(xe, c.xe, 1e-3) << c.what;
+    if (!std::isnan(c.ye)) EXPECT_NEAR(ye, c.ye, 1e-3) << c.what;
+    EXPECT_LE(telap, c.tlim) << c.what;
+    for (int k = 1; k <= 2; ++k)
+      EXPECT_TRUE(r.t.xint(k) >= 0 && r.t.xint(k) <= 100 && r.t.yint(k) >= 0 && r.t.yint(k) <= 100)
+          << c.what << ": intermediate point " << k;
+  }
+}
+
+// A well in uniform flow with a long capture time: the pathlines that converge on the stagnation
+// point downstream stop there at the time limit instead of being thrown past the grid's edge by
+// the cell step in which they reach it.
+TEST(LoxvinNumericCaptureZone, PathlinesStayOnTheGridAtTheStagnationPoint) {
+  const std::vector<float> l = lines(0, 1000, 11);
+  auto head = [](double x, double y) {
+    return 100 - 0.002 * x + 0.5 * std::log(std::max(std::hypot(x - 600, y - 500), 10.0) / 1000);
+  };
+  for (float tcz : {20000.0f, 50000.0f, 1.0e6f}) {
+    testsupport::TempDir dir;
+    Spec s = grid(0, 1000, 0, 1000, 11, 11, 1);
+    s.tcz = tcz;
+    s.pumping.push_back(Pumping{600, 500, 500, 0, 1, 12, 0});
+    Result r;
+    for (int i = 0; i < 50; ++i) r.backend.push_text(" ");
+    run_in(r, sav_text(s), heads_text(l, l, head));
+    ASSERT_EQ(r.end.code, 0) << r.end.text;
+    for (const Curve& c : r.plot.curves)
+      for (const auto& [x, y] : c.points)
+        EXPECT_TRUE(x >= 0 && x <= 1000 && y >= 0 && y <= 1000) << tcz << ": " << x << ", " << y;
+    EXPECT_EQ(r.plt.find("*"), std::string::npos) << tcz;
+    // The stagnation point lies 0.5/0.002 = 250 downstream of the well.
+    const auto v = vertices(r, 1);
+    ASSERT_FALSE(v.empty());
+    if (tcz == 50000) {
+      EXPECT_NEAR(v[0].first, 850, 5) << tcz;
+      EXPECT_NEAR(v[0].second, 500, 1) << tcz;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace loxvin::test

@@ -358,3 +358,48 @@ TEST(RunFiles, HeadGridAndSurfaceFile) {
 
 }  // namespace
 }  // namespace tubra::test
+
+namespace tubra::test {
+namespace {
+
+// Heads far below zero or beyond 1E10, where HMIN - 999 no longer fits the nodes' field or no
+// longer differs from HMIN in a real: the nodes beyond the stream read back as the range
+// record's HSENT, and every other node reads back above it.
+TEST(RunFiles, HeadSentinelOfLowAndHugeHeads) {
+  for (float href : {0.0f, -5000.0f, 2.0e10f, -3.0e12f}) {
+    SCOPED_TRACE(href);
+    testsupport::TempDir dir;
+    ProblemSpec s;
+    s.xmin = -200;
+    s.xmax = 1000;
+    s.ihcalc = 1;
+    s.nhrows = 10;
+    s.nhcols = 12;
+    s.xref = 1000;
+    s.href = href;
+    WellSpec stream;
+    stream.angle = 180;
+    stream.ibtype = 1;
+    stream.dist = 100;
+    s.wells = {stream};
+    const Result r = run_tubra(s);
+    const testsupport::PlotFile plot = testsupport::parse_plot_file(r.plt);
+    ASSERT_TRUE(plot.problems.empty()) << plot.problems.front();
+    ASSERT_TRUE(plot.grid.has_value());
+    const auto& g = *plot.grid;
+    const float hsent = static_cast<float>(g.hsent);
+    int sentinels = 0;
+    for (const auto& row : g.rows)
+      for (double h : row) {
+        if (static_cast<float>(h) == hsent) {
+          ++sentinels;
+        } else {
+          EXPECT_GT(static_cast<float>(h), hsent);
+        }
+      }
+    EXPECT_EQ(sentinels, 10);  // the nodes beyond the stream
+  }
+}
+
+}  // namespace
+}  // namespace tubra::test

@@ -279,7 +279,7 @@ TEST(LoxvinNumericCaptureZone, PathlinesStayOnTheGridAtTheStagnationPoint) {
   };
   for (float tcz : {20000.0f, 50000.0f, 1.0e6f}) {
     testsupport::TempDir dir;
-    Spec s = grid(0, 1000, 0, 1000, 11, 11, 1);
+    ProblemInput s = grid(0, 1000, 0, 1000, 11, 11, 1);
     s.tcz = tcz;
     s.pumping.push_back(Pumping{600, 500, 500, 0, 1, 12, 0});
     Result r;

@@ -369,7 +369,7 @@ TEST(RunFiles, HeadSentinelOfLowAndHugeHeads) {
   for (float href : {0.0f, -5000.0f, 2.0e10f, -3.0e12f}) {
     SCOPED_TRACE(href);
     testsupport::TempDir dir;
-    ProblemSpec s;
+    ProblemInput s;
     s.xmin = -200;
     s.xmax = 1000;
     s.ihcalc = 1;
@@ -377,7 +377,7 @@ TEST(RunFiles, HeadSentinelOfLowAndHugeHeads) {
     s.nhcols = 12;
     s.xref = 1000;
     s.href = href;
-    WellSpec stream;
+    WellInput stream;
     stream.angle = 180;
     stream.ibtype = 1;
     stream.dist = 100;

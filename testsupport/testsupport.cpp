@@ -34,6 +34,13 @@ void write_file(const std::filesystem::path& path, std::string_view contents) {
   out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
 }
 
+std::string replaced(std::string_view text, std::string_view from, std::string_view to) {
+  std::string s(text);
+  const std::size_t at = s.find(from);
+  if (at != std::string::npos) s.replace(at, from.size(), to);
+  return s;
+}
+
 std::filesystem::path program_directory() {
 #ifdef ZORP_PROGRAM_DIR
   return ZORP_PROGRAM_DIR;

@@ -28,6 +28,9 @@ class TempDir {
 std::string read_file(const std::filesystem::path& path);
 void write_file(const std::filesystem::path& path, std::string_view contents);
 
+// `text` with its first `from` replaced by `to` (unchanged when `from` is not in it).
+std::string replaced(std::string_view text, std::string_view from, std::string_view to);
+
 // The directory where the built programs are.
 std::filesystem::path program_directory();
 

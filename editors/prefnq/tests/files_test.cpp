@@ -16,13 +16,8 @@ namespace {
 using kit::keys::kEnd;
 using kit::keys::kEsc;
 using testsupport::read_file;
+using testsupport::replaced;
 using testsupport::write_file;
-
-std::string replaced(std::string text, std::string_view from, std::string_view to) {
-  const std::size_t at = text.find(from);
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
 
 TEST(PrefnqFiles, LoadedValuesTheScreensWouldNotGiveAreSavedAsTheEditorHoldsThem) {
   testsupport::TempDir dir;
@@ -61,7 +56,7 @@ TEST(PrefnqFiles, CountsBeyondTheTablesAreRefused) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Problem p;
-    std::istringstream in(replaced(std::string(kCapture), c.from, c.to));
+    std::istringstream in(replaced(kCapture, c.from, c.to));
     const rec::ReadOutcome r = read_problem(in, p);
     EXPECT_EQ(r.status, c.status);
     EXPECT_LE(p.nrw, fenqal::kMaxInjection);
@@ -77,8 +72,7 @@ TEST(PrefnqFiles, CountsBeyondTheTablesAreRefused) {
 
 TEST(PrefnqFiles, TheErrorScreenNamesTheReaderAndEditingGoesOn) {
   testsupport::TempDir dir;
-  write_file("FENQAL.SAV",
-             replaced(std::string(kCapture), "    2         365.00", "    8         365.00"));
+  write_file("FENQAL.SAV", replaced(kCapture, "    2         365.00", "    8         365.00"));
   const Session r = run_prefnq(seq({" ", kEnd}));
   EXPECT_EQ(r.exit.code, 0);
   const Shot* error = r.find(5, 10, "ERROR DURING READ IN SUBROUTINE READIN !!");

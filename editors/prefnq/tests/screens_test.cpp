@@ -17,13 +17,8 @@ using kit::keys::kEsc;
 using kit::keys::kPgDn;
 using kit::keys::kPgUp;
 using testsupport::read_file;
+using testsupport::replaced;
 using testsupport::write_file;
-
-std::string replaced(std::string text, std::string_view from, std::string_view to) {
-  const std::size_t at = text.find(from);
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
 
 struct Seen {
   int row, col;
@@ -134,11 +129,10 @@ TEST(PrefnqScreens, RefusalsAndWhatIsThenSaved) {
 }
 
 TEST(PrefnqScreens, PgUpLeadsBackThroughTheScreensShown) {
-  const std::string with_grid =
-      replaced(std::string(kCapture), "    2    T    0", "    2    T    1") +
-      "   20   30    100.00    100.00     50.00\n";
+  const std::string with_grid = replaced(kCapture, "    2    T    0", "    2    T    1") +
+                                "   20   30    100.00    100.00     50.00\n";
   const std::string no_injection = replaced(
-      replaced(std::string(kCapture), "    1    1      0.00", "    0    1      0.00"),
+      replaced(kCapture, "    1    1      0.00", "    0    1      0.00"),
       "               200.0    1800.0     100.0      0.10      0.00      0.00 0 0 0\n", "");
   const struct {
     const char* what;
@@ -221,7 +215,7 @@ TEST(PrefnqScreens, HelpFromAFieldAndBack) {
   EXPECT_TRUE(r.shots[1].same_cells(r.shots.back()));
   EXPECT_TRUE(r.shots[3].shows(4, 6, "Number of Pumping Wells:"));
 
-  write_file("FENQAL.SAV", replaced(std::string(kCapture), "    2    T    0", "    2    T    1") +
+  write_file("FENQAL.SAV", replaced(kCapture, "    2    T    0", "    2    T    1") +
                                "   20   30    100.00    100.00     50.00\n");
   const Session grid = run_prefnq(seq({kPgDn, kEsc, "h", " ", " ", kEnd}));
   EXPECT_EQ(help_pages(grid), 2);

@@ -119,7 +119,7 @@ TEST(PrefnqSession, HeadPlotGridAfterTheGeneralScreen) {
   EXPECT_NE(r.find(14, 16, "X-Coordinate of Reference Head (m):"), nullptr);
   const std::string sav = read_file("FENQAL.SAV");
   std::string expected(kCapture);
-  expected.replace(expected.find("    2    T    0"), 15, "    2    T    1");
+  expected = testsupport::replaced(expected, "    2    T    0", "    2    T    1");
   EXPECT_EQ(sav, expected + "   20   30    100.00    100.00     50.00\n");
 
   kit::HeadlessBackend screen;

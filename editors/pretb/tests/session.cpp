@@ -50,11 +50,4 @@ void copy_well(Problem& p, int from, int to) {
   p.iplot(to) = p.iplot(from);
 }
 
-std::string replaced(std::string_view text, std::string_view from, std::string_view to) {
-  std::string s(text);
-  const std::size_t at = s.find(from);
-  if (at != std::string::npos) s.replace(at, from.size(), to);
-  return s;
-}
-
 }  // namespace pretb::test

@@ -9,6 +9,7 @@
 #include "editors/pretb/problem.h"
 #include "screen/kit.h"
 #include "testsupport/session.h"
+#include "testsupport/testsupport.h"
 
 int pretb_entry(kit::Kit& kit);
 
@@ -37,7 +38,6 @@ inline constexpr std::string_view kHybrid =
 Problem hybrid_problem();
 void copy_well(Problem& p, int from, int to);
 
-// `text` with its first `from` replaced by `to`.
-std::string replaced(std::string_view text, std::string_view from, std::string_view to);
+using testsupport::replaced;
 
 }  // namespace pretb::test

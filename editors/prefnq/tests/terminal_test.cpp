@@ -62,11 +62,13 @@ TEST(PrefnqTerminal, FromTheShellMenuToAFenqalRun) {
             "       0.0    2000.0       0.0    2000.0\n");
 
   t.type("r");
-  // The engine's screens that wait for a key take Enter; the menu ignores it.
+  // The engine's screens that wait for a key take Enter; the menu ignores it. The run is over
+  // when its report exists and the menu is back (the shell draws it when the engine has ended).
   bool back = false;
-  for (int i = 0; i < 20 && !back; ++i) {
-    back = t.shows("(N)ew Problem", 2);
-    if (!back) t.keys("Enter");
+  for (int i = 0; i < 40 && !back; ++i) {
+    const bool menu = t.shows("(N)ew Problem", 1);
+    back = menu && fs::exists("FENQAL.OUT");
+    if (!menu) t.keys("Enter");
   }
   ASSERT_TRUE(back) << t.screen();
   const std::string out = testsupport::read_file("FENQAL.OUT");

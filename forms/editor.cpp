@@ -115,7 +115,7 @@ std::string number_text(int n) {
 }
 
 bool help_page(Forms& forms, std::span<const std::string> lines, bool last, const kit::Text& title,
-               const std::function<void()>& extra) {
+               const std::function<void()>& extra, int prompt_col) {
   kit::Kit& kit = forms.kit;
   const std::string prompt =
       last ? "Press any key to continue" : "Press any key to continue  <ESC=abort>";
@@ -134,7 +134,8 @@ bool help_page(Forms& forms, std::span<const std::string> lines, bool last, cons
     }
     ++row;
   }
-  kit.bldb(kHelpWindow, 19, (70 - static_cast<int>(prompt.size())) / 2, prompt, 0);
+  const int centred = (70 - static_cast<int>(prompt.size())) / 2;
+  kit.bldb(kHelpWindow, 19, prompt_col < 0 ? centred : prompt_col, prompt, 0);
   if (extra) extra();
   kit.scnrest(forms.scrbuf);
   kit::put(kit, title.row, title.col, title.text);

@@ -101,10 +101,11 @@ std::string number_text(int n);
 // (headings and sketches), one beginning with "<" at column 2 (text beside a sketch), one
 // beginning with ">" at column 6 (indented continuations), any
 // other at column 3, from window row 1 down; an empty line leaves its row blank. The prompt
-// goes centred on window row 19, `extra` may add to the page before it is shown, and `title`
-// is written on the shown page in the current attribute. The last page waits for any key;
-// the others return false when the user left the help with Esc.
+// goes on window row 19, at `prompt_col` or centred when it is negative; `extra` may add to the
+// page before it is shown, and `title` is written on the shown page in the current attribute.
+// The last page waits for any key; the others return false when the user left the help with
+// Esc.
 bool help_page(Forms& forms, std::span<const std::string> lines, bool last, const kit::Text& title,
-               const std::function<void()>& extra = {});
+               const std::function<void()>& extra = {}, int prompt_col = -1);
 
 }  // namespace forms

@@ -197,11 +197,15 @@ void Editor::help(int n) {
   if (n < 1 || n > 6) return;
   const std::vector<Page>& list = pages[n - 1];
   const kit::Text title{2, 33, "FENQAL  HELP"};
+  // The prompt stands after 10 blanks, on a last page after 19 (18 on the aquifer pages, 17 on
+  // the time page), from the text column 3.
+  const int last_blanks = n == 2 ? 18 : n == 4 ? 17 : 19;
   for (std::size_t i = 0; i < list.size(); ++i) {
     const bool last = i + 1 == list.size();
     const bool sketch = n == 1 && i == 0;
     const auto extra = [this] { study_area_sketch(kit); };
-    if (!forms::help_page(forms, list[i], last, title, sketch ? extra : std::function<void()>{})) {
+    if (!forms::help_page(forms, list[i], last, title, sketch ? extra : std::function<void()>{},
+                          3 + (last ? last_blanks : 10))) {
       return;
     }
   }

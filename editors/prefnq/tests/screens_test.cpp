@@ -195,7 +195,11 @@ TEST(PrefnqScreens, HelpPagesOfEachHelpNumber) {
     g_help = n;
     const Session r = testsupport::run_session(&help_entry, seq({"      "}));
     EXPECT_EQ(help_pages(r), pages);
-    EXPECT_TRUE(r.shots.back().shows(22, 27, "Press any key to continue"));
+    const int last_col = 8 + (n == 2 ? 18 : n == 4 ? 17 : 19);
+    EXPECT_TRUE(r.shots.back().shows(22, last_col, "Press any key to continue"));
+    if (pages > 1) {
+      EXPECT_TRUE(r.shots.front().shows(22, 18, "Press any key to continue  <ESC=abort>"));
+    }
     if (n == 1) {
       EXPECT_TRUE(r.shots.front().shows(14, 55, " * pumping"));
       EXPECT_TRUE(r.shots.front().shows(11, 61, "(XMAX,YMAX)"));

@@ -199,7 +199,8 @@ bool Editor::edit_type_fields(int j, bool lclr) {
 void Editor::vardist() {
   p.nuncp = p.iaqtyp == 1 ? kMaxParams : kConfinedParams;
   forms.hlpnum = 4;
-  const bool first_lclr = forms.begin_screen(oldprb);
+  // Y on one parameter shows the values held from then on, on the parameters after it as well.
+  bool lclr = forms.begin_screen(oldprb);
   for (int k = 1; k <= p.nuncp; ++k) p.iparid(k) = k;
   kit.clrw(forms::kFormWindow);
   kit.setattr(kit::attr::highlight);
@@ -207,7 +208,6 @@ void Editor::vardist() {
   forms.clear(8, 18, 8, 71);
 
   for (int j = 1; j <= p.nuncp; ++j) {
-    bool lclr = first_lclr;
     for (;;) {
       forms.hlpnum = 4;
       forms.clear(9, 5, 22, 71);

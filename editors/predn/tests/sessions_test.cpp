@@ -142,6 +142,26 @@ TEST(PrednSessions, NavigationBetweenTheScreens) {
   EXPECT_NE(read_file("DRELAN.SAV").find("\n    2      0.00    0\n"), std::string::npos);
 }
 
+// Y on one parameter shows the values already held from then on, on the parameters after it too.
+TEST(PrednSessions, YesOnAParameterShowsTheValuesOfTheNextOnes) {
+  testsupport::TempDir dir;
+  const Session r = run_predn(seq({
+      "T\r0\r0\r0\r1000\r0\r1000\r\rn",             // general data
+      "500\r500\r1\r0\r0\rn",                       // the well
+      "10\r1\r50\rn",                               // run settings
+      "\r100\rn\r10\rn\r0.001\rn\r0.25\rn\r20\rn",  // five constants
+      kPgUp,                                        // from the capture zone back
+      kEnd, kEnter, "p",                            // options menu: previous screen
+      "\r\r\rn",                                    // run settings, N: values not shown
+      "\r100\ry",                                   // the discharge again, then Y
+      "\r\rn",                                      // shown now, and kept
+      kEnter,                                       // the conductivity's type
+  }));
+  const testsupport::Shot& last = r.shots.back();
+  EXPECT_TRUE(last.shows(8, 21, std::string(8, ' ') + "HYDRAULIC CONDUCTIVITY"));
+  EXPECT_TRUE(last.shows(11, 50, "10.0 "));
+}
+
 TEST(PrednSessions, QuitLeavesTheFileAlone) {
   testsupport::TempDir dir;
   const Session r = run_predn(seq({"T", kEsc, "q", "x"}));

@@ -6,6 +6,8 @@ namespace forms {
 
 namespace {
 constexpr int kWellWindow = 400;
+// The window row of a help page's prompt; a page's lines start on row 1.
+constexpr int kPromptRow = 19;
 }  // namespace
 
 std::vector<std::string> study_area_page(int corner_row) {
@@ -27,7 +29,8 @@ std::vector<std::string> study_area_page(int corner_row) {
   for (const std::string& line : {top, upper, pad + side, pad + side, pad + side, lower, top}) {
     page.push_back("#" + line);
   }
-  page.emplace_back();
+  // A blank row before the note unless the note would then reach the prompt's row.
+  if (static_cast<int>(page.size()) + 3 < kPromptRow) page.emplace_back();
   page.emplace_back("Note:  Put the origin at a corner of the base map, so that");
   page.emplace_back("the whole study area lies in one quadrant.");
   return page;

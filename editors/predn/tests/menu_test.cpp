@@ -96,8 +96,12 @@ TEST(PrednMenu, HelpPagesOfEachScreen) {
       if (!s.shows(2, 33, "DRELAN  HELP")) continue;
       ++pages;
       last = &s;
-      // Every page but the last lets Esc leave.
-      EXPECT_EQ(s.at(22, 0, 80).find("<ESC=abort>") == std::string::npos, pages == c.pages);
+      // The prompt's row holds the prompt alone: every page but the last lets Esc leave.
+      std::string prompt = s.at(22, 5, 70);
+      prompt = prompt.substr(prompt.find_first_not_of(' '));
+      prompt.erase(prompt.find_last_not_of(' ') + 1);
+      EXPECT_EQ(prompt, pages == c.pages ? "Press any key to continue"
+                                         : "Press any key to continue  <ESC=abort>");
     }
     EXPECT_EQ(pages, c.pages);
     ASSERT_NE(last, nullptr);

@@ -50,6 +50,19 @@ TEST(PrednMenu, SummaryShowsTheProblemAndOneParameter) {
   EXPECT_NE(r.find(22, 28, "<Press Any Key to Continue>"), nullptr);
 }
 
+// Five percentiles start two columns early so that the five fields fit.
+TEST(PrednMenu, FivePercentilesStartTwoColumnsEarlier) {
+  testsupport::TempDir dir;
+  std::string sav = kDemo;
+  const std::string three = "    3\n      0.50      0.90      0.95\n";
+  sav.replace(sav.find(three), three.size(),
+              "    5\n      0.50      0.75      0.90      0.95      0.99\n");
+  testsupport::write_file("DRELAN.SAV", sav);
+  const Session r = run_predn(seq({kEsc, "s", "n", "x", kEnd}));
+  EXPECT_EQ(r.exit.code, 0);
+  EXPECT_NE(r.find(12, 50, " 0.50 0.75 0.90 0.95 0.99"), nullptr);
+}
+
 TEST(PrednMenu, EscAtTheParameterChoiceEndsTheSummary) {
   testsupport::TempDir dir;
   const Session r = run_loaded(seq({kEsc, "s", "y", kEsc, kEnd}));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "editors/predn/problem.h"
 #include "editors/predn/tests/fixtures.h"
 #include "engines/drelan/drelan.h"
 #include "screen/headless.h"
@@ -160,6 +161,82 @@ TEST(PrednSessions, YesOnAParameterShowsTheValuesOfTheNextOnes) {
   const testsupport::Shot& last = r.shots.back();
   EXPECT_TRUE(last.shows(8, 21, std::string(8, ' ') + "HYDRAULIC CONDUCTIVITY"));
   EXPECT_TRUE(last.shows(11, 50, "10.0 "));
+}
+
+// Values that the fixed decimals of their fields would lose show in a form that Enter reads
+// back, so a loaded problem passes through its screens unchanged.
+TEST(PrednSessions, EnterKeepsValuesTheFixedDecimalsWouldLose) {
+  testsupport::TempDir dir;
+  Problem p = demo();
+  p.itype(2) = kConstant;
+  p.mean(2) = 0.03f;  // F10.1
+  p.lower(2) = p.upper(2) = 0.0f;
+  p.mean(6) = 2.0e-7f;  // F10.6
+  const std::string sav = problem_text(p);
+  write_file("DRELAN.SAV", sav);
+  const Session r = run_predn(seq({
+      "\r\r\r\r\r\r\r\rn",  // general data
+      "\r\r\r\r\rn",        // the well
+      "\r\r\r\r\rn",        // run settings
+      "\r\r\r\r\rn",        // normal
+      "\r\rn",              // constant 0.03
+      "\r\rn",              // constant
+      "\r\r\rn",            // uniform
+      "\r\r\r\r\r\r\r\rn",  // empirical, three pairs
+      "\r\rn",              // constant 2.0E-7
+      "\r\r\r\r\rn",        // lognormal
+      "\r\rn",              // capture zone
+  }));
+  EXPECT_EQ(r.exit.code, 0);
+  EXPECT_EQ(read_file("DRELAN.SAV"), sav);
+}
+
+// The save writes a new file and renames it over the old one: a link to the old file keeps the
+// old problem, and nothing else is left in the directory.
+TEST(PrednSessions, SaveReplacesTheFileWhole) {
+  testsupport::TempDir dir;
+  write_file("DRELAN.SAV", kDemo);
+  std::filesystem::create_hard_link("DRELAN.SAV", "OLD.SAV");
+  const Session r = run_predn(seq({kPgDn, kPgDn, "4\r", kEnd}));
+  EXPECT_EQ(r.exit.code, 0);
+  EXPECT_EQ(read_file("OLD.SAV"), kDemo);
+  EXPECT_NE(read_file("DRELAN.SAV").find("    0    7    4    1\n"), std::string::npos);
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    files += entry.is_regular_file();
+  EXPECT_EQ(files, 2);
+}
+
+// A file PREDN cannot take shows the error screen with its reason; editing goes on.
+TEST(PrednSessions, ARefusedFileShowsTheErrorScreenWithItsReason) {
+  testsupport::TempDir dir;
+  write_file("DRELAN.SAV", replaced(kDemo, "    0    7  250    1", "    0    8  250    1"));
+  const Session r = run_predn(seq({"x", kEnd}));
+  EXPECT_EQ(r.exit.code, 0);
+  ASSERT_FALSE(r.shots.empty());
+  std::string first;
+  for (int row = 0; row < kit::kRows; ++row) first += r.shots[0].at(row, 0, 80) + "\n";
+  EXPECT_NE(first.find("ERROR DURING READ IN SUBROUTINE TBRINP !!"), std::string::npos) << first;
+  EXPECT_NE(first.find("MORE THAN 7 UNCERTAIN PARAMETERS"), std::string::npos) << first;
+  EXPECT_TRUE(r.shots.back().shows(2, 34, "-- DRELAN --"));
+}
+
+// Any units other than 0 give the feet labels, on the well screen and in the summary.
+TEST(PrednSessions, UnitsOtherThanZeroGiveTheFeetLabels) {
+  for (const char* units : {"1", "7"}) {
+    SCOPED_TRACE(units);
+    testsupport::TempDir dir;
+    const Session r = run_loaded(seq({"\r", units, "\r", kPgDn, kEsc, "s", "n", "x", kEnd}));
+    EXPECT_EQ(r.exit.code, 0);
+    const testsupport::Shot* well = r.find(9, 29, "X Coordinate (ft):");
+    ASSERT_NE(well, nullptr);
+    EXPECT_TRUE(well->shows(10, 29, "Y Coordinate (ft):"));
+    EXPECT_TRUE(well->shows(11, 20, "Effective Well Radius (ft):"));
+    EXPECT_TRUE(well->shows(15, 22, "at the Pumping Well (ft):"));
+    EXPECT_NE(r.find(6, 52, "     1000. ft"), nullptr);
+    EXPECT_NE(read_file("DRELAN.SAV").find(std::string("    ") + units + "    7  250    1\n"),
+              std::string::npos);
+  }
 }
 
 TEST(PrednSessions, QuitLeavesTheFileAlone) {

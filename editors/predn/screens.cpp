@@ -164,21 +164,25 @@ void Editor::dnpar() {
       return false;
     };
   };
+  kit.clrw(forms::kFormWindow);
+  kit.setattr(kit::attr::highlight);
+  kit::put(kit, 4, 21, "** MONTE CARLO RUN SPECIFICATIONS **");
+  kit.setattr(kit::attr::form);
+  kit::put(kit, {{6, 22, "Number of Monte Carlo Runs:"},
+                 {8, 23, "Number of Desired Capture:"},
+                 {9, 32, "Zone Percentiles:"}});
+  if (lclr) {
+    forms::show_int(kit, 6, 50, p.nmcrun);
+    forms::show_int(kit, 9, 50, p.npctl);
+  }
+  // Y at the end edits the screen as it stands again, from the number of runs.
   for (;;) {
-    kit.clrw(forms::kFormWindow);
-    kit.setattr(kit::attr::highlight);
-    kit::put(kit, 4, 21, "** MONTE CARLO RUN SPECIFICATIONS **");
-    kit.setattr(kit::attr::form);
-    kit::put(kit, {{6, 22, "Number of Monte Carlo Runs:"},
-                   {8, 23, "Number of Desired Capture:"},
-                   {9, 32, "Zone Percentiles:"}});
-    if (lclr) {
-      forms::show_int(kit, 6, 50, p.nmcrun);
-      forms::show_int(kit, 9, 50, p.npctl);
-    }
     if (!forms::int_field(forms, lclr, 6, 50, 54, 5, p.nmcrun, at_most(1, kMaxRuns))) return;
     const int count_before = p.npctl;
     if (!forms::int_field(forms, lclr, 9, 50, 50, 1, p.npctl, at_most(1, kMaxPercentiles))) return;
+    // A count lowered on a second pass leaves no rows of the percentiles it dropped.
+    if (p.npctl < kMaxPercentiles) forms.clear(13 + p.npctl, 25, 13 + kMaxPercentiles - 1, 53);
+    kit.setattr(kit::attr::form);
     kit.defwind(kTitleWindow, 11, 30, 11, 50, 0, kit::attr::banner);
     kit.clrw(kTitleWindow);
     kit.locatew(kTitleWindow, 0, 0);

@@ -221,6 +221,25 @@ TEST(PrednSessions, ARefusedFileShowsTheErrorScreenWithItsReason) {
   EXPECT_TRUE(r.shots.back().shows(2, 34, "-- DRELAN --"));
 }
 
+// Y on the run settings keeps the screen as it stands and edits from the number of runs again;
+// a count lowered then leaves no rows of the percentiles it dropped.
+TEST(PrednSessions, YesOnTheRunSettingsEditsTheShownScreenAgain) {
+  testsupport::TempDir dir;
+  const Session r = run_loaded(seq({kPgDn, kPgDn, "\r\r\r\r\ry", "\r2\r\r\rn", kEnter, kEnd}));
+  EXPECT_EQ(r.exit.code, 0);
+  const testsupport::Shot* again = nullptr;
+  const testsupport::Shot* lowered = nullptr;
+  for (const testsupport::Shot& s : r.shots) {
+    if (s.row == 6 && s.shows(15, 25, "Percentile Value:") && again == nullptr) again = &s;
+    if (again != nullptr && s.row == 13 && lowered == nullptr) lowered = &s;
+  }
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(again->shows(15, 44, "95.00"));
+  ASSERT_NE(lowered, nullptr);
+  EXPECT_EQ(lowered->at(15, 25, 30), std::string(30, ' '));
+  EXPECT_NE(read_file("DRELAN.SAV").find("\n    2\n      0.50      0.90\n"), std::string::npos);
+}
+
 // Any units other than 0 give the feet labels, on the well screen and in the summary.
 TEST(PrednSessions, UnitsOtherThanZeroGiveTheFeetLabels) {
   for (const char* units : {"1", "7"}) {

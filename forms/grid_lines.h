@@ -75,6 +75,13 @@ enum class GridAxis { Columns, Rows };
 // program's own reason to show the current values (a loaded problem, lines read from a file).
 void nugrid(Forms& f, int& nrows, int& ncols, int& numsch, bool shown);
 
+// A grid-line count field of a screen, columns 50-52 of `row`: 2 to 55 lines; a refusal notes
+// its reason at (row, note_col), where it stays until the screen is drawn again. False when
+// navigation ended it (the count then keeps its old value).
+bool grid_count_field(Forms& f, bool lclr, int row, int note_col, int& count);
+// The node numbering field, column 50 of `row`: 0 (along y) or 1 (along x).
+bool numbering_field(Forms& f, bool lclr, int row, int& numsch);
+
 // The line screen of one direction over lines(1..count), checked against [lo, hi] when the
 // policy is bounded. `shown` as for nugrid (the converter passes "lines typed before").
 bool grid_line_screen(Forms& f, GridAxis axis, int count, GridLineTable& lines, float& lo,

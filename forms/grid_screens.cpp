@@ -31,20 +31,6 @@ const AxisTexts& texts(GridAxis axis) {
   return axis == GridAxis::Columns ? columns : rows;
 }
 
-// A count field of the count screen: refused below 2 and above 55 with a message beside it.
-bool count_field(Forms& f, bool lclr, int row, int& count) {
-  const auto accept = [&f, row](int n) {
-    if (n >= kMinGridLines && n <= kMaxGridLines) return true;
-    f.kit.beep();
-    // Both messages are 20 characters, so either one covers the other; they stay until the
-    // screen is drawn again.
-    kit::put(f.kit, {{row, 52, n > kMaxGridLines ? "<=must be 55 or less" : "<=must be 2 or more ",
-                      kit::attr::highlight}});
-    return false;
-  };
-  return f.winred_count(lclr, row, 50, row, 52, kFieldWindow, 3, 2, count, accept);
-}
-
 void nugrid_labels(Forms& f) {
   constexpr int kNote = kit::attr::highlight;
   kit::put(f.kit, {{8, 20, "    Number of Grid-Line Rows:"},
@@ -138,26 +124,44 @@ std::string exact_echo(float value) {
   return exact;
 }
 
+bool grid_count_field(Forms& f, bool lclr, int row, int note_col, int& count) {
+  const auto accept = [&f, row, note_col](int n) {
+    if (n >= kMinGridLines && n <= kMaxGridLines) return true;
+    f.kit.beep();
+    // Both messages are 20 characters, so either one covers the other; they stay until the
+    // screen is drawn again.
+    kit::put(f.kit,
+             {{row, note_col, n > kMaxGridLines ? "<=must be 55 or less" : "<=must be 2 or more ",
+               kit::attr::highlight}});
+    return false;
+  };
+  return f.winred_count(lclr, row, 50, row, 52, kFieldWindow, 3, 2, count, accept);
+}
+
+bool numbering_field(Forms& f, bool lclr, int row, int& numsch) {
+  const auto numbering = [&f](int n) {
+    if (n == 0 || n == 1) return true;
+    f.kit.beep();
+    return false;
+  };
+  return f.winred_count(lclr, row, 50, row, 50, kFieldWindow, 1, 1, numsch, numbering);
+}
+
 void nugrid(Forms& f, int& nrows, int& ncols, int& numsch, bool shown) {
   f.hlpnum = kEditorGrid.help_number;
   const bool lclr = f.begin_screen(shown);
   f.kit.clrw(kFormWindow);
   kit::put(f.kit, {{5, 20, "** NONUNIFORM GRID INPUT PARAMETERS **", kit::attr::highlight}});
   f.kit.setattr(kit::attr::form);
-  const auto numbering = [&f](int n) {
-    if (n == 0 || n == 1) return true;
-    f.kit.beep();
-    return false;
-  };
   for (;;) {
     nugrid_labels(f);
     if (lclr) {
       const struct { int row, value; } values[] = {{8, nrows}, {9, ncols}, {11, numsch}};
       for (const auto& v : values) show_int(f.kit, v.row, 50, v.value);
     }
-    if (!count_field(f, lclr, 8, nrows)) return;
-    if (!count_field(f, lclr, 9, ncols)) return;
-    if (!f.winred_count(lclr, 11, 50, 11, 50, kFieldWindow, 1, 1, numsch, numbering)) return;
+    if (!grid_count_field(f, lclr, 8, 52, nrows)) return;
+    if (!grid_count_field(f, lclr, 9, 52, ncols)) return;
+    if (!numbering_field(f, lclr, 11, numsch)) return;
     if (!f.change_values()) return;
   }
 }

@@ -76,9 +76,6 @@ class Editor {
   bool read_grid_file();
   // A choice of 1 or 2 on an option screen; false when the screen was left by navigation.
   bool option_choice(bool lclr, int shown, int& choice);
-  // The study area's two bounds in one direction, the grid-line counts, the numbering scheme.
-  bool line_count(bool lclr, int row, int note_col, int& count);
-  bool numbering_field(bool lclr, int row);
   // A Y/N field; false when left by navigation.
   bool yes_no(int row, int col, int& flag);
   // The x and y of one well, within the study area.

@@ -1,6 +1,7 @@
 // The first data screen (title, units, the option's questions and file names) and the study
 // area screen (with the step length, or the uniform grid of a numerical problem).
 #include "editors/prelx/editor.h"
+#include "forms/grid_lines.h"
 
 namespace prelx {
 
@@ -143,35 +144,6 @@ void Editor::lxmen1() {
   }
 }
 
-// A grid-line count: at least 2 lines (one line makes no cell) and at most 55; above 55 the
-// note stays beside the field.
-bool Editor::line_count(bool lclr, int row, int note_col, int& count) {
-  const auto accept = [this, row, note_col](int n) {
-    if (n > kMaxLines) {
-      kit.beep();
-      kit.setattr(28);
-      kit::put(kit, {{row, note_col, "<=must be 55 or less"}});
-      kit.setattr(31);
-      return false;
-    }
-    if (n < 2) {
-      kit.beep();
-      return false;
-    }
-    return true;
-  };
-  return forms::int_field(forms, lclr, row, 50, 52, 3, count, accept, 2);
-}
-
-bool Editor::numbering_field(bool lclr, int row) {
-  const auto accept = [this](int n) {
-    if (n <= 1) return true;
-    kit.beep();
-    return false;
-  };
-  return forms::int_field(forms, lclr, row, 50, 50, 1, p.numsch, accept);
-}
-
 void Editor::ugrid() {
   forms.hlpnum = 2;
   const bool lclr = forms.begin_screen(oldprb);
@@ -235,10 +207,13 @@ void Editor::ugrid() {
     } else {
       // A loaded problem keeps the numbering its head file was written with.
       if (!oldprb) p.numsch = 0;
-      if (!line_count(lclr, 13, 53, p.nrows) || !line_count(lclr, 14, 53, p.ncols)) return;
+      if (!forms::grid_count_field(forms, lclr, 13, 53, p.nrows) ||
+          !forms::grid_count_field(forms, lclr, 14, 53, p.ncols)) {
+        return;
+      }
       p.deltax = (p.xmax - p.xmin) / static_cast<float>(p.ncols - 1);
       p.deltay = (p.ymax - p.ymin) / static_cast<float>(p.nrows - 1);
-      if (!numbering_field(lclr, 16)) return;
+      if (!forms::numbering_field(forms, lclr, 16, p.numsch)) return;
     }
     if (!forms.change_values()) {
       p.nnod = p.nrows * p.ncols;

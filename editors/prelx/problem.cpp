@@ -32,12 +32,8 @@ bool count(ProblemReader& r, int& n, int lo, int hi) {
 float conductivity(float t, float thick) { return thick > 1.0e-10f ? t / thick : 0.0f; }
 
 void uniform_lines(Problem& p) {
-  p.xgrid(1) = p.xmin;
-  p.ygrid(1) = p.ymin;
-  p.deltax = (p.xmax - p.xmin) / static_cast<float>(p.ncols - 1);
-  p.deltay = (p.ymax - p.ymin) / static_cast<float>(p.nrows - 1);
-  for (int i = 2; i <= p.ncols; ++i) p.xgrid(i) = p.xgrid(i - 1) + p.deltax;
-  for (int j = 2; j <= p.nrows; ++j) p.ygrid(j) = p.ygrid(j - 1) + p.deltay;
+  p.deltax = sav::uniform_lines(p.xmin, p.xmax, p.ncols, p.xgrid);
+  p.deltay = sav::uniform_lines(p.ymin, p.ymax, p.nrows, p.ygrid);
 }
 
 void read_grid(ProblemReader& r, Problem& p) {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "records/problem_reader.h"
+#include "records/table.h"
 
 namespace loxvin {
 
@@ -75,6 +76,16 @@ inline constexpr rec::RecordFormat kForwardStart{"(I5,2(F10.1))", "(I5,2F10.0)"}
 inline constexpr rec::RecordFormat kReverseStart{"(I5,2(F10.1))", "(I5,2F10.0)", "(I5,2F10.1)"};
 // NHROWS, NHCOLS, XREF, YREF, HREF.
 inline constexpr rec::RecordFormat kHeadGrid{"(2I5,3F10.2)", "(2I5,3F10.0)"};
+
+// The lines of a uniform grid of n lines (at least 2) from lo to hi, as both readers generate
+// them: the first at lo, each next one a spacing further; returns the spacing.
+inline float uniform_lines(float lo, float hi, int n, rec::Table<float, kMaxLines>& lines) {
+  const float delta = (hi - lo) / static_cast<float>(n - 1);
+  lines(1) = lo;
+  for (int i = 2; i <= n; ++i) lines(i) = lines(i - 1) + delta;
+  return delta;
+}
+
 }  // namespace sav
 
 }  // namespace loxvin

@@ -50,12 +50,8 @@ void read_options(ProblemReader& rd, Problem& p) {
 
 // The grid lines of the numerical option: generated uniformly over the study area, or read.
 void uniform_lines(Problem& p) {
-  p.xgrid(1) = p.xmin;
-  p.ygrid(1) = p.ymin;
-  p.deltax = (p.xmax - p.xmin) / static_cast<float>(p.ncols - 1);
-  p.deltay = (p.ymax - p.ymin) / static_cast<float>(p.nrows - 1);
-  for (int i = 2; i <= p.ncols; ++i) p.xgrid(i) = p.xgrid(i - 1) + p.deltax;
-  for (int j = 2; j <= p.nrows; ++j) p.ygrid(j) = p.ygrid(j - 1) + p.deltay;
+  p.deltax = sav::uniform_lines(p.xmin, p.xmax, p.ncols, p.xgrid);
+  p.deltay = sav::uniform_lines(p.ymin, p.ymax, p.nrows, p.ygrid);
 }
 
 void read_lines(ProblemReader& rd, Problem& p) {

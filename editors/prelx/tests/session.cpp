@@ -37,11 +37,4 @@ std::vector<kit::Key> enter_through_semi() {
               "\r\r\r\r\r\r", "n", "\r\r\r\r\r", "n", "\r", "n", "\r\r\r", "n"});
 }
 
-std::string replaced(std::string_view text, std::string_view from, std::string_view to) {
-  std::string s(text);
-  const std::size_t at = s.find(from);
-  if (at != std::string::npos) s.replace(at, from.size(), to);
-  return s;
-}
-
 }  // namespace prelx::test

@@ -8,6 +8,7 @@
 
 #include "screen/kit.h"
 #include "testsupport/session.h"
+#include "testsupport/testsupport.h"
 
 int prelx_entry(kit::Kit& kit);
 
@@ -67,7 +68,6 @@ inline constexpr std::string_view kNumerical =
 // Enter on every field and N at every prompt of kSemi's screens, then the save.
 std::vector<kit::Key> enter_through_semi();
 
-// `text` with its first `from` replaced by `to`.
-std::string replaced(std::string_view text, std::string_view from, std::string_view to);
+using testsupport::replaced;
 
 }  // namespace prelx::test

@@ -164,17 +164,18 @@ Page flow_direction_page(int iaqtyp) {
 
 // The three zones of the sketch beside the first two zone pages, each an unframed window 400.
 void draw_zones(kit::Kit& kit, const char* properties) {
+  // Zone 1's label stands on rows 13-14, which the other two zones leave free.
   const struct {
-    int top, left, bottom, right, attr;
+    int top, left, bottom, right, attr, label_row;
     const char* label;
-  } zones[] = {{9, 40, 19, 73, kit::attr::emphasis, "Zone 1"},
-               {9, 50, 12, 73, kit::attr::sketch_box, "Zone 2"},
-               {15, 40, 19, 59, kit::attr::form, "Zone 3"}};
+  } zones[] = {{9, 40, 19, 73, kit::attr::emphasis, 4, "Zone 1"},
+               {9, 50, 12, 73, kit::attr::sketch_box, 1, "Zone 2"},
+               {15, 40, 19, 59, kit::attr::form, 1, "Zone 3"}};
   for (const auto& z : zones) {
     kit.defwind(kSketchWindow, z.top, z.left, z.bottom, z.right, 0, z.attr);
     kit.clrb(kSketchWindow);
-    kit.bldb(kSketchWindow, 1, 2, z.label, 0);
-    if (properties != nullptr) kit.bldb(kSketchWindow, 2, 2, properties, 0);
+    kit.bldb(kSketchWindow, z.label_row, 2, z.label, 0);
+    if (properties != nullptr) kit.bldb(kSketchWindow, z.label_row + 1, 2, properties, 0);
   }
 }
 
@@ -285,7 +286,7 @@ const Page kRadiusOfInfluence{"#Radius of Influence:",
                               "",
                               ">R = SQRT(Q/pi/N)",
                               "",
-                              "The default",
+                              "It is worked out for each well; the computed default",
                               "value may be overridden if a smaller value is entered, but",
                               "R values larger than the default will not be accepted. R must",
                               "be entered by the user if no areal recharge is specified"};

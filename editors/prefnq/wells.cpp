@@ -106,20 +106,22 @@ void Editor::wells(WellKind kind) {
   };
 
   for (int k = 1; k <= n; ++k) {
-    for (;;) {
-      show_number(kit, k);
-      kit.setattr(kit::attr::form);
-      kit.clrrect(8, 50, 15, 61);
-      if (lclr) {
-        forms::show_real(kit, 8, 50, "(F10.1)", w.xw(k));
-        forms::show_real(kit, 9, 50, "(F10.1)", w.yw(k));
-        forms::show_real(kit, 10, 50, "(F10.1)", w.qw(k));
-        forms::show_real(kit, 11, 50, "(F10.2)", w.rw(k));
-        if (traced) {
-          forms::show_int(kit, 12, 50, w.npath(k));
-          forms::show_int(kit, 15, 50, w.iplint(k));
-        }
+    // The well's values are drawn once: Y on its prompt brings back the screen with what was
+    // typed, so Enter on each field keeps it.
+    show_number(kit, k);
+    kit.setattr(kit::attr::form);
+    kit.clrrect(8, 50, 15, 61);
+    if (lclr) {
+      forms::show_real(kit, 8, 50, "(F10.1)", w.xw(k));
+      forms::show_real(kit, 9, 50, "(F10.1)", w.yw(k));
+      forms::show_real(kit, 10, 50, "(F10.1)", w.qw(k));
+      forms::show_real(kit, 11, 50, "(F10.2)", w.rw(k));
+      if (traced) {
+        forms::show_int(kit, 12, 50, w.npath(k));
+        forms::show_int(kit, 15, 50, w.iplint(k));
       }
+    }
+    for (;;) {
       kit.setattr(kit::attr::plain);
       if (!forms::real_field(
               forms, lclr, 8, 50, 59, 10, 0, w.xw(k),

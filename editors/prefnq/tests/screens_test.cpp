@@ -2,6 +2,7 @@
 // PgUp, the help pages and the summary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "editors/prefnq/editor.h"
@@ -249,6 +250,22 @@ TEST(PrefnqScreens, SummaryShowsTheProblemAndAWellThenTheFormAsItWas) {
   EXPECT_NE(r.find(22, 28, "<Press Any Key to Continue>"), nullptr);
   EXPECT_GE(r.beeps, 2);  // the summary's tone and the key that is neither y nor n
   // The field behind the menu gets the form back, cell for cell.
+  EXPECT_TRUE(r.shots.front().same_cells(r.shots.back()));
+  EXPECT_EQ(read_file("FENQAL.SAV"), kCapture);
+}
+
+// The control menu opened again from the summary's well-number field saves and restores its own
+// screen: the summary comes back, and so does the form behind the first menu.
+TEST(PrefnqScreens, MenuInsideTheSummaryRestoresBothScreens) {
+  testsupport::TempDir dir;
+  write_file("FENQAL.SAV", kCapture);
+  const Session r = run_prefnq(seq({kEsc, "s", "y", kEsc, "x", "1\r", " ", "n", " ", kEnd}));
+  EXPECT_EQ(r.exit.code, 0);
+  const auto nested = std::find_if(r.shots.begin(), r.shots.end(), [](const Shot& s) {
+    return s.shows(21, 11, "(H)ELP   (M)AIN") && s.shows(4, 28, "FENQAL PROBLEM SUMMARY");
+  });
+  EXPECT_NE(nested, r.shots.end());
+  EXPECT_NE(r.find(17, 25, "PUMPING WELL #1  PARAMETERS"), nullptr);
   EXPECT_TRUE(r.shots.front().same_cells(r.shots.back()));
   EXPECT_EQ(read_file("FENQAL.SAV"), kCapture);
 }

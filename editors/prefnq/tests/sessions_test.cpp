@@ -2,6 +2,7 @@
 // walking through them, and what FENQAL reads and computes from the saved files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -67,6 +68,30 @@ TEST(PrefnqSession, CaptureZonesWithReverseStartPoints) {
   ASSERT_NE(starts, nullptr);
   EXPECT_TRUE(starts->shows(6, 20, "Number of Reverse Pathlines:"));
   EXPECT_TRUE(starts->shows(8, 20, "           "));  // the note is gone
+}
+
+// Y on a well's prompt goes back to its fields with the typed values still showing, so Enter
+// on each keeps them, in a new problem as in a loaded one.
+TEST(PrefnqSession, YOnAWellScreenKeepsTheTypedValues) {
+  const struct {
+    const char* what;
+    std::vector<kit::Key> from, to;
+  } cases[] = {
+      {"injection well", seq({"200\r1800\r100\r0.1\r", "n"}),
+       seq({"200\r1800\r100\r0.1\r", "y", "\r\r\r\r", "n"})},
+      {"pumping well", seq({"1000\r1000\r500\r0.1\r12\r1\r", "n"}),
+       seq({"1000\r1000\r500\r0.1\r12\r1\r", "y", "\r\r\r\r\r\r", "n"})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<kit::Key> keys = kCaptureKeys;
+    const auto at = std::search(keys.begin(), keys.end(), c.from.begin(), c.from.end());
+    ASSERT_NE(at, keys.end());
+    keys.insert(keys.erase(at, at + static_cast<long>(c.from.size())), c.to.begin(), c.to.end());
+    testsupport::TempDir dir;
+    EXPECT_EQ(run_prefnq(keys).exit.code, 0);
+    EXPECT_EQ(read_file("FENQAL.SAV"), kCapture);
+  }
 }
 
 TEST(PrefnqSession, ReloadedProblemSavesTheSameBytes) {

@@ -78,6 +78,25 @@ TEST(PrelxSession, NewNumericalProblemWithGridFile) {
   EXPECT_TRUE(r.find(6, 50, "50.0") != nullptr);
 }
 
+// The grid lines typed on their screens, without a grid-line file: the lines need only ascend,
+// and the study area is taken from the outer lines.
+TEST(PrelxSession, NewNumericalProblemWithTypedGrid) {
+  testsupport::TempDir dir;
+  write_file("HEADS.DAT", kHeads);
+  std::vector<kit::Key> keys =
+      seq({"2\r", "1\r", "NUM B\r0\rn\ry\rHEADS.DAT\rn\r", "n", "2\r3\r1\r", "n", "0\r50\r50\r",
+           " ", "100\r", "n", "0\r100\r", "n"});
+  for (kit::Key k : seq({"1\r0\r100\r10\r.25\r", "n", "3650\r365\r", "n", "50\r50\r1000\r1\r10\r",
+                         "n", "0\r", "n", "0\r", "n"})) {
+    keys.push_back(k);
+  }
+  const Session r = run_prelx(keys);
+  EXPECT_EQ(r.exit.code, 0);
+  EXPECT_EQ(read_file("LOXVIN.SAV"), kNumerical);
+  // The third column line equal to the second is refused.
+  EXPECT_NE(r.find(7, 60, "<must be larger"), nullptr);
+}
+
 TEST(PrelxSession, LoadedProblemSavedUnchanged) {
   struct Case {
     const char* name;

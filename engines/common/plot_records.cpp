@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "records/records.h"
@@ -11,7 +12,7 @@ namespace plot {
 namespace {
 
 template <class T>
-void curve(std::ostream& out, std::span<const T> x, std::span<const T> y) {
+std::string points(std::span<const T> x, std::span<const T> y) {
   if (x.size() != y.size()) throw std::invalid_argument("curve with unequal x and y counts");
   std::vector<T> xy;
   xy.reserve(2 * x.size());
@@ -19,7 +20,12 @@ void curve(std::ostream& out, std::span<const T> x, std::span<const T> y) {
     xy.push_back(x[i]);
     xy.push_back(y[i]);
   }
-  out << rec::fmt("(I10)", x.size()) << rec::fmt("(8F10.1)", xy);
+  return rec::fmt("(8F10.1)", xy);
+}
+
+template <class T>
+void curve(std::ostream& out, std::span<const T> x, std::span<const T> y) {
+  write_curve(out, x.size(), points(x, y));
 }
 
 // The largest number of two significant digits that is at most v, and the next one below it.
@@ -58,6 +64,14 @@ void write_well_label(std::ostream& out, int well) {
 
 void write_text_label(std::ostream& out, std::string_view text) {
   out << rec::FreeRecord().text(text).str();
+}
+
+std::string curve_points(std::span<const float> x, std::span<const float> y) {
+  return points(x, y);
+}
+
+void write_curve(std::ostream& out, std::size_t count, std::string_view points) {
+  out << rec::fmt("(I10)", count) << points;
 }
 
 void write_curve(std::ostream& out, std::span<const float> x, std::span<const float> y) {

@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace plot {
@@ -25,6 +26,10 @@ void write_text_label(std::ostream& out, std::string_view text);
 // must have the same length.
 void write_curve(std::ostream& out, std::span<const float> x, std::span<const float> y);
 void write_curve(std::ostream& out, std::span<const double> x, std::span<const double> y);
+// The same record from its points as curve_points() formats them, for a caller that writes the
+// same points elsewhere too.
+std::string curve_points(std::span<const float> x, std::span<const float> y);
+void write_curve(std::ostream& out, std::size_t count, std::string_view points);
 
 // The well marker curve: "(I10)" 2, then "(4F10.1)" XW, YW, XW, YW.
 void write_well_marker(std::ostream& out, float xw, float yw);

@@ -14,11 +14,22 @@ struct LeakyAquifer {
   float flowan = 0;            // direction of the ambient flow in the local frame, radians
 };
 
+// The factors of the velocity that one set of parameters fixes, worked out once for the many
+// evaluations of a traced zone.
+struct LeakyFactors {
+  float c_over_l = 0;    // Q / (2 pi b) / L
+  float l = 0;           // leakage factor L = sqrt(T B' / K')
+  float ux = 0, uy = 0;  // the ambient seepage velocity
+  float poros = 0;
+};
+LeakyFactors leaky_factors(const LeakyAquifer& a);
+
 // LCF: Darcy flux of the well's own flow at (x, y), towards the well. Zero at the well itself,
 // where it has no direction.
 void lcf(const LeakyAquifer& a, float x, float y, float& fx, float& fy);
 
 // LCONVEL: seepage velocity at (x, y).
 void lconvel(const LeakyAquifer& a, float x, float y, float& vx, float& vy);
+void lconvel(const LeakyFactors& f, float x, float y, float& vx, float& vy);
 
 }  // namespace drelan

@@ -51,7 +51,7 @@ void Tracing::setup(kit::Kit* kit, const Problem& p, std::ostream* report) {
   leaky.kprim = leaky.bprim = 0;
   if (p.iaqtyp == 1) {
     tracer.velocity = [this](float x, float y, float& vx, float& vy) {
-      lconvel(leaky, x, y, vx, vy);
+      lconvel(factors, x, y, vx, vy);
     };
   }
 }
@@ -69,6 +69,8 @@ void Tracing::take(const ParameterSet& set) {
   leaky.gradt = set.gradt;
   leaky.kprim = set.kprim;
   leaky.bprim = set.bprim;
+  factors = leaky_factors(leaky);
+  tubra::flow_constants(well);
 }
 
 void Tracing::siaqxa() {

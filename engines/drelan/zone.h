@@ -21,7 +21,8 @@ struct Tracing {
   tubra::Zone zone;
   tubra::Tracer tracer;
   LeakyAquifer leaky;
-  float xscale = 0;  // kept from the last run with ambient flow
+  LeakyFactors factors;  // of the run's drawn values
+  float xscale = 0;      // kept from the last run with ambient flow
 
   // Fills the well block from the problem and sets up the well's local frame: x axis against
   // the ambient flow, the well at the origin, the study area as the smallest rectangle of that

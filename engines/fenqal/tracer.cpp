@@ -1,5 +1,7 @@
 #include "engines/fenqal/tracer.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -29,21 +31,51 @@ Tracer::Tracer(const Problem& p, kit::Kit* kit) : p_(p), kit_(kit) {
 }
 
 Velocity Tracer::vxvy(float x, float y) const {
+  // The wells' terms four at a time (the divisions bound the cost), then summed one by one in the
+  // wells' order, so the velocity is that of a loop over the wells to the bit. A well without a
+  // rate adds nothing; a point on a well's centre or inside its radius has no velocity.
+  static_assert(kMaxWells % 4 == 0, "the passes read whole groups of four table entries");
   const WellTable& w = p_.wells;
-  const auto xw = w.xw.all(), yw = w.yw.all(), qw = w.qw.all(), rw = w.rw.all();
+  const float *xw = w.xw.all().data(), *yw = w.yw.all().data();
+  const float *qw = w.qw.all().data(), *rw = w.rw.all().data();
+  const int n = p_.ntot;
+  const __m128 px = _mm_set1_ps(x), py = _mm_set1_ps(y);
+  const __m128 ux = _mm_set1_ps(vx0), uy = _mm_set1_ps(vy0);
+  const __m128 two = _mm_set1_ps(2.0f), one = _mm_set1_ps(1.0f);
+  const __m128 zero_rate = _mm_set1_ps(kZeroRate), centre = _mm_set1_ps(1.0E-8f);
+  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+  // Sums from +0: adding the +0 of a well without a rate leaves them as skipping it would.
   float sx = 0, sy = 0, cx = 0, cy = 0;
-  for (int i = 0; i < p_.ntot; ++i) {
-    if (std::fabs(qw[i]) < kZeroRate) continue;
-    const float dx = x - xw[i], dy = y - yw[i];
-    const float r2 = dx * dx + dy * dy;
-    if (r2 < 1.0E-8f) return {};
-    sx = sx + qw[i] * dx / r2;
-    sy = sy + qw[i] * dy / r2;
-    const float rho = rw[i] * rw[i] / r2;
-    if (rho > 1.0f) return {};
-    const float pr = (dx * vx0 + dy * vy0) / r2;
-    cx = cx - rho * (2.0f * dx * pr - vx0);
-    cy = cy - rho * (2.0f * dy * pr - vy0);
+  for (int i = 0; i < n; i += 4) {
+    const __m128 q = _mm_loadu_ps(qw + i);
+    const __m128i index = _mm_add_epi32(_mm_set1_epi32(i), _mm_set_epi32(3, 2, 1, 0));
+    const __m128 in_table = _mm_castsi128_ps(_mm_cmplt_epi32(index, _mm_set1_epi32(n)));
+    // Not below the zero rate (a NaN rate counts, as in the comparison of the scalar form).
+    const __m128 active = _mm_and_ps(in_table, _mm_cmpnlt_ps(_mm_and_ps(q, magnitude), zero_rate));
+    const __m128 dx = _mm_sub_ps(px, _mm_loadu_ps(xw + i));
+    const __m128 dy = _mm_sub_ps(py, _mm_loadu_ps(yw + i));
+    const __m128 r2 = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy));
+    const __m128 r = _mm_loadu_ps(rw + i);
+    const __m128 rho = _mm_div_ps(_mm_mul_ps(r, r), r2);
+    const __m128 pr = _mm_div_ps(_mm_add_ps(_mm_mul_ps(dx, ux), _mm_mul_ps(dy, uy)), r2);
+    const __m128 at_rest = _mm_or_ps(_mm_cmplt_ps(r2, centre), _mm_cmpgt_ps(rho, one));
+    if (_mm_movemask_ps(_mm_and_ps(active, at_rest)) != 0) return {};
+    __m128 tx = _mm_and_ps(active, _mm_div_ps(_mm_mul_ps(q, dx), r2));
+    __m128 ty = _mm_and_ps(active, _mm_div_ps(_mm_mul_ps(q, dy), r2));
+    __m128 tcx =
+        _mm_and_ps(active, _mm_mul_ps(rho, _mm_sub_ps(_mm_mul_ps(_mm_mul_ps(two, dx), pr), ux)));
+    __m128 tcy =
+        _mm_and_ps(active, _mm_mul_ps(rho, _mm_sub_ps(_mm_mul_ps(_mm_mul_ps(two, dy), pr), uy)));
+    for (int lane = 0; lane < 4; ++lane) {
+      sx = sx + _mm_cvtss_f32(tx);
+      sy = sy + _mm_cvtss_f32(ty);
+      cx = cx - _mm_cvtss_f32(tcx);
+      cy = cy - _mm_cvtss_f32(tcy);
+      tx = _mm_shuffle_ps(tx, tx, _MM_SHUFFLE(0, 3, 2, 1));
+      ty = _mm_shuffle_ps(ty, ty, _MM_SHUFFLE(0, 3, 2, 1));
+      tcx = _mm_shuffle_ps(tcx, tcx, _MM_SHUFFLE(0, 3, 2, 1));
+      tcy = _mm_shuffle_ps(tcy, tcy, _MM_SHUFFLE(0, 3, 2, 1));
+    }
   }
   Velocity v{wcoef * sx + vx0 - cx, wcoef * sy + vy0 - cy};
   if (p_.lcapz) v = {-v.x, -v.y};

@@ -41,6 +41,8 @@ void uncvel(Run& r, float x, float y, float& vx, float& vy);
 void dfxfy(const Run& r, float xw, float yw, float x, float y, float c, float& fx, float& fy);
 void lcf(const Run& r, float x, float y, float q, float xw, float yw, float& fx, float& fy);
 void analytic_velocity(Run& r, float x, float y, float& vx, float& vy);
+// The point wells of the velocity, once the wells are in the working frame.
+void set_point_wells(Run& r);
 // The image of (xw, yw) in the straight boundary on side |IBOUND| of the study area.
 void image_of(const Problem& p, float xw, float yw, float& xi, float& yi);
 

@@ -32,6 +32,7 @@ void semi_analytical_setup(Run& r) {
   const float u = p.gradt * p.transm / (p.zthk(1) * p.zpor(1));
   r.ux = u * std::cos(p.angle);
   r.uy = u * std::sin(p.angle);
+  set_point_wells(r);
 }
 
 void numerical_setup(Run& r) {

@@ -101,6 +101,14 @@ struct Tracking {
   bool sink_jump = false;  // the last cell step jumped to a sink cell's centre
   bool dewatered = false;  // the unconfined velocity found the aquifer dewatered
   long steps = 0;          // steps taken in the run, checked and cell steps (for benchmarks)
+  long polls = 0;          // steps begun, for the break poll before every 64th
+};
+
+// Point wells of the semi-analytical velocity in the working frame, padded to whole groups of
+// four for its vector pass (the lanes after the last well add nothing).
+struct PointWells {
+  alignas(16) float xw[kMaxPumping + 3] = {}, yw[kMaxPumping + 3] = {}, q[kMaxPumping + 3] = {};
+  int n = 0;
 };
 
 struct Run {
@@ -114,6 +122,8 @@ struct Run {
   bool iswap = false, ishift = false;
   float xminu = 0, xmaxu = 0, yminu = 0, ymaxu = 0;
   float ux = 0, uy = 0;
+  // The pumping and recharge wells and their images, set up with the working frame.
+  PointWells pumping, recharge, pumping_images, recharge_images;
   float tlim = 0;
   int maxpts = kMaxPts;
   int step_divisor = 2;

@@ -184,6 +184,11 @@ void hltchk(Run& r, int np) {
 
 namespace {
 
+// Lets Ctrl-Break end the run, before every 64th step (the poll reads a clock).
+void poll_break(Run& r) {
+  if ((++r.t.polls & 63) == 0) r.kit.poll_break();
+}
+
 // A checked step from the current point, stored as point np + 1 by the halt test. False when the
 // particle cannot move (the pathline ends without a new point).
 bool checked_step(Run& r, int& np) {
@@ -201,7 +206,7 @@ bool checked_step(Run& r, int& np) {
 // A pathline of the semi-analytical option: checked steps only.
 void analytic_pathline(Run& r, int& np, int& limit) {
   for (int it = 1; it <= r.maxpts - 1; ++it) {
-    r.kit.poll_break();
+    poll_break(r);
     if (!checked_step(r, np) || r.t.ihalt) break;
     if (np >= r.maxpts) {
       limit = 1;
@@ -248,7 +253,7 @@ void grid_pathline(Run& r, int& np, int& limit) {
   pliden(r, t.xc, t.yc);
   bool checked = false;
   for (int it = 1; it <= r.maxpts - 1; ++it) {
-    r.kit.poll_break();
+    poll_break(r);
     if (checked) {
       seed_search(r);
       pliden(r, t.xc, t.yc);

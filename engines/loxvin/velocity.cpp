@@ -1,6 +1,8 @@
 // Seepage velocity of the semi-analytical option at a point of the working frame: the ambient
 // flow plus every well, with point images for one straight boundary or the closed-form image
 // sums of a strip aquifer. Confined, leaky (Bessel K1) and unconfined (squared heads) aquifers.
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,28 +15,51 @@ namespace {
 // Rate of a well's image: the same for a barrier, the opposite for a stream.
 float image_rate(const Problem& p, float q) { return p.ibound > 0 ? q : -q; }
 
-// The point-well term (q/2)(x - xw, y - yw)/(r² π b), added to (sx, sy) with the sign `sign`.
-void add_point_term(float x, float y, float xw, float yw, float q, float b, float sign, float& sx,
-                    float& sy) {
-  const float dx = x - xw, dy = y - yw;
-  const float r2 = dx * dx + dy * dy;
-  if (r2 <= 0) return;  // the well's own centre has no direction
-  sx += sign * (q / 2) * dx / (r2 * kPi * b);
-  sy += sign * (q / 2) * dy / (r2 * kPi * b);
+// The point-well terms (q/2)(x - xw, y - yw)/(r² π b), four wells at a time (the divisions bound
+// the cost), added to (sx, sy) one by one in the wells' order, so the sums are those of a loop
+// over the wells to the bit.
+void add_point_terms(const PointWells& w, float x, float y, float b, float sign, float& sx,
+                     float& sy) {
+  const __m128 px = _mm_set1_ps(x), py = _mm_set1_ps(y), zero = _mm_setzero_ps();
+  const __m128 two = _mm_set1_ps(2.0f), s = _mm_set1_ps(sign), pi = _mm_set1_ps(kPi);
+  const __m128 thick = _mm_set1_ps(b);
+  float ax = sx, ay = sy;  // in registers: the sums may not wait on memory
+  for (int i = 0; i < w.n; i += 4) {
+    const __m128 dx = _mm_sub_ps(px, _mm_load_ps(w.xw + i));
+    const __m128 dy = _mm_sub_ps(py, _mm_load_ps(w.yw + i));
+    const __m128 r2 = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy));
+    // The well's own centre has no direction: it adds nothing (a NaN distance does).
+    const __m128 off_centre = _mm_cmpnle_ps(r2, zero);
+    const __m128 f = _mm_mul_ps(s, _mm_div_ps(_mm_load_ps(w.q + i), two));
+    const __m128 d = _mm_mul_ps(_mm_mul_ps(r2, pi), thick);
+    __m128 tx = _mm_and_ps(off_centre, _mm_div_ps(_mm_mul_ps(f, dx), d));
+    __m128 ty = _mm_and_ps(off_centre, _mm_div_ps(_mm_mul_ps(f, dy), d));
+    // From +0 the sums never hold -0, so adding the +0 of a centre or of a padding lane leaves
+    // them as skipping it would.
+    const int lanes = std::min(4, w.n - i);
+    for (int lane = 0; lane < lanes; ++lane) {
+      ax += _mm_cvtss_f32(tx);
+      ay += _mm_cvtss_f32(ty);
+      tx = _mm_shuffle_ps(tx, tx, _MM_SHUFFLE(0, 3, 2, 1));
+      ty = _mm_shuffle_ps(ty, ty, _MM_SHUFFLE(0, 3, 2, 1));
+    }
+  }
+  sx = ax;
+  sy = ay;
 }
 
 // The wells of one kind (sign -1 pumping, +1 recharge) in the confined aquifer.
 template <class Wells>
-void confined_wells(const Run& r, const Wells& wells, int n, float sign, float x, float y,
-                    float& vx, float& vy) {
+void confined_wells(const Run& r, const Wells& wells, int n, const PointWells& points,
+                    const PointWells& images, float sign, float x, float y, float& vx, float& vy) {
   const Problem& p = r.p;
   const float b = p.zthk(1), por = p.zpor(1);
   float sx = 0, sy = 0;
-  for (int k = 1; k <= n; ++k) {
-    const auto& w = wells(k);
-    if (p.ibcode == 0) {
-      add_point_term(x, y, w.x, w.y, w.q, b, sign, sx, sy);
-    } else {
+  if (p.ibcode == 0) {
+    add_point_terms(points, x, y, b, sign, sx, sy);
+  } else {
+    for (int k = 1; k <= n; ++k) {
+      const auto& w = wells(k);
       float fx = 0, fy = 0;
       dfxfy(r, w.x, w.y, x, y, w.q / (4 * b * p.stripw), fx, fy);
       sx += sign * fx;
@@ -45,12 +70,7 @@ void confined_wells(const Run& r, const Wells& wells, int n, float sign, float x
   vy += sy / por;
   if (p.ibound == 0) return;
   sx = sy = 0;
-  for (int k = 1; k <= n; ++k) {
-    const auto& w = wells(k);
-    float xi, yi;
-    image_of(p, w.x, w.y, xi, yi);
-    add_point_term(x, y, xi, yi, image_rate(p, w.q), b, sign, sx, sy);
-  }
+  add_point_terms(images, x, y, b, sign, sx, sy);
   vx += sx / por;
   vy += sy / por;
 }
@@ -149,11 +169,32 @@ void dfxfy(const Run& r, float xw, float yw, float x, float y, float c, float& f
   fy = static_cast<float>(ry);
 }
 
+template <class Wells>
+void set_points(const Problem& p, const Wells& wells, int n, PointWells& points,
+                PointWells& images) {
+  points.n = images.n = n;
+  for (int k = 1; k <= n; ++k) {
+    const auto& w = wells(k);
+    points.xw[k - 1] = w.x;
+    points.yw[k - 1] = w.y;
+    points.q[k - 1] = w.q;
+    if (p.ibound != 0) image_of(p, w.x, w.y, images.xw[k - 1], images.yw[k - 1]);
+    images.q[k - 1] = image_rate(p, w.q);
+  }
+}
+
+void set_point_wells(Run& r) {
+  set_points(r.p, r.p.pw, r.p.npw, r.pumping, r.pumping_images);
+  set_points(r.p, r.p.rwl, r.p.nrw, r.recharge, r.recharge_images);
+}
+
 void convel(Run& r, float x, float y, float& vx, float& vy) {
   vx = r.ux;
   vy = r.uy;
-  if (r.p.npw > 0) confined_wells(r, r.p.pw, r.p.npw, -1.0f, x, y, vx, vy);
-  if (r.p.nrw > 0) confined_wells(r, r.p.rwl, r.p.nrw, 1.0f, x, y, vx, vy);
+  if (r.p.npw > 0)
+    confined_wells(r, r.p.pw, r.p.npw, r.pumping, r.pumping_images, -1.0f, x, y, vx, vy);
+  if (r.p.nrw > 0)
+    confined_wells(r, r.p.rwl, r.p.nrw, r.recharge, r.recharge_images, 1.0f, x, y, vx, vy);
 }
 
 void lcf(const Run& r, float x, float y, float q, float xw, float yw, float& fx, float& fy) {

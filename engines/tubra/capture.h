@@ -56,6 +56,9 @@ struct Well {
   real ttime = 0;
   int iczopt = 0;  // 0 steady-state, 1 hybrid, 2 time-related
   real condkx = 0;
+  // The velocity's constants, set by flow_constants() once the values above are in: the ambient
+  // flow U along FLOWAN and 1 / (THICK POROS).
+  real ux = 0, uy = 0, cflow = 0;
 };
 
 struct Limits {
@@ -87,8 +90,9 @@ struct Tracer {
   // Called before the program stops on Esc at the point-limit warning (closes the files).
   std::function<void()> on_abort;
 
-  // Velocity evaluations made so far (for benchmarks).
+  // Velocity evaluations made so far (for benchmarks), and steps begun (for the break poll).
   long evaluations = 0;
+  long steps = 0;
 };
 
 // Per-well working data of the zone routines, reset or overwritten for each well.
@@ -127,6 +131,8 @@ struct Zone {
 
 // --- Flow field ---------------------------------------------------------------------------
 
+// Sets the well's velocity constants from U, FLOWAN, THICK and POROS.
+void flow_constants(Well& w);
 // Pore velocity of the well, the ambient flow and the image of a boundary.
 void vsiaq(const Well& w, real x, real y, real& vx, real& vy);
 // The tracer's velocity (counts the evaluation).

@@ -72,6 +72,7 @@ void load_well(const Problem& p, const Limits& user, int i, Well& w, Limits& loc
   }
   w.qparm = 0;
   if (w.u > 0 && w.dist > 1e-5f) w.qparm = w.qw / (kPi * w.u * w.dist);
+  flow_constants(w);
 }
 
 void run_wells(Run& run) {

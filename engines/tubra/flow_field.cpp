@@ -7,12 +7,18 @@
 
 namespace tubra {
 
+void flow_constants(Well& w) {
+  w.cflow = 1.0f / (w.thick * w.poros);
+  w.ux = w.u * std::cos(w.flowan);
+  w.uy = w.u * std::sin(w.flowan);
+}
+
 void vsiaq(const Well& w, real x, real y, real& vx, real& vy) {
-  const real c = 1.0f / (w.thick * w.poros);
+  const real c = w.cflow;
   const real q = w.qw;
   const real d = w.dist;
-  const real ux = w.u * std::cos(w.flowan);
-  const real uy = w.u * std::sin(w.flowan);
+  const real ux = w.ux;
+  const real uy = w.uy;
   if (d <= 1e-5f) {
     const real r2 = x * x + y * y;
     vx = c * (ux - q * x / (kTwoPi * r2));

@@ -9,13 +9,9 @@
 
 namespace tubra {
 
-// "(8F10.1)": x, y pairs four points a line.
-std::string points_text(std::span<const real> x, std::span<const real> y);
-
-// A curve in the plot file: "(I10)" the count, then the points.
-void plot_curve(Tracer& t, std::span<const real> x, std::span<const real> y);
-// The points of a curve in the report.
-void report_points(Tracer& t, std::span<const real> x, std::span<const real> y);
+// A curve: the record of the plot file and the points of the run report, "(8F10.1)" x, y pairs
+// four points a line, formatted once for both.
+void write_curve(Tracer& t, std::span<const real> x, std::span<const real> y);
 // A free-format report line of a text and a count.
 void report_count(Tracer& t, const std::string& text, int count);
 void report_text(Tracer& t, const std::string& text);

@@ -11,6 +11,13 @@ namespace tubra {
 
 namespace {
 
+// True when the distance of (dx, dy) is at most r. The distance is no shorter than either
+// component, so the (slow) distance itself is taken only when neither rules it out.
+bool near_point(real dx, real dy, real r) {
+  if (std::fabs(dx) > r || std::fabs(dy) > r) return false;
+  return std::hypot(dx, dy) <= r;
+}
+
 // Direction of the point (sx, sy) seen from the well at (dist, 0), in [0, 2 pi).
 real direction_from_well(real dist, real sx, real sy) {
   real phi = std::atan2(sy, sx - dist);
@@ -133,7 +140,7 @@ bool trace_pathline(Tracer& t, const Well& w, Zone& z, int l, int maxpts, real x
       out = true;
     }
     for (int k = 1; k <= z.nstag; ++k) {
-      if (std::hypot(z.xstg(k) - x, z.ystg(k) - y) <= t.stag_stop) out = true;
+      if (near_point(z.xstg(k) - x, z.ystg(k) - y, t.stag_stop)) out = true;
     }
     if (w.iczopt > 0) {
       elapsed += dt;
@@ -173,8 +180,7 @@ void keep_pathline(Tracer& t, const Well& w, Zone& z, Backtrack mode, int l, int
       report_text(t, "STREAM CONTRIBUTION ZONE BOUNDARY STREAMLINE");
     }
     report_count(t, "NUMBER OF POINTS = ", np);
-    plot_curve(t, first(trk.x, np), first(trk.y, np));
-    report_points(t, first(trk.x, np), first(trk.y, np));
+    write_curve(t, first(trk.x, np), first(trk.y, np));
   }
   if (mode == Backtrack::Pathlines && iflg == 1 && z.nadj < kAdjLines) {
     ++z.nadj;
@@ -207,8 +213,7 @@ void time_related_outline(Tracer& t, const Well& w, Zone& z) {
   if (w.iplot == 1 && t.to_user) {
     report_text(t, " TIME-RELATED CAPTURE ZONE");
     report_count(t, " NUMBER OF POINTS = ", z.nout);
-    plot_curve(t, z.xend.range(1, z.nout), z.yend.range(1, z.nout));
-    report_points(t, z.xend.range(1, z.nout), z.yend.range(1, z.nout));
+    write_curve(t, z.xend.range(1, z.nout), z.yend.range(1, z.nout));
   }
 }
 

@@ -20,9 +20,9 @@ struct Step {
 // undefined velocity (a stagnation point, the well itself), where no step exists.
 bool fixed_step(Tracer& t, const Well& w, int dir, real& x, real& y, real& dl, Step& step);
 
-// Lets Ctrl-Break end the tracing before a step.
+// Lets Ctrl-Break end the tracing, before every 64th step (the poll reads a clock).
 inline void poll_break(Tracer& t) {
-  if (t.kit) t.kit->poll_break();
+  if (t.kit && (++t.steps & 63) == 0) t.kit->poll_break();
 }
 
 // Sets x to `limit` and y where the step crosses it; dt becomes the time to the crossing.

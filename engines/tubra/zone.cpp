@@ -49,11 +49,6 @@ real stream_start_angle(const Well& w, const Zone& z) {
   return -2.0f * std::sin(alpha) / p;
 }
 
-void write_curve(Tracer& t, std::span<const real> x, std::span<const real> y) {
-  plot_curve(t, x, y);
-  report_points(t, x, y);
-}
-
 void reset_zone(const Well& w, Zone& z) {
   z.maxpts = kMaxPts;
   z.ncap = 0;

@@ -2,11 +2,13 @@
 // each traced well, with fronts, in both modes.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <sstream>
 
 #include "engines/fenqal/problem_reader.h"
 #include "engines/fenqal/run.h"
 #include "engines/fenqal/tests/sav_builder.h"
+#include "engines/fenqal/tracer.h"
 
 namespace {
 
@@ -45,5 +47,31 @@ void BM_TraceAllWells(benchmark::State& state) {
   state.counters["streamlines"] = 20 * 36;
 }
 BENCHMARK(BM_TraceAllWells)->Arg(0)->Arg(1)->ArgNames({"capture"})->Unit(benchmark::kMillisecond);
+
+// The same streamlines traced alone, without the report and plot records.
+void BM_TraceOnly(benchmark::State& state) {
+  fenqal::Problem p = field(state.range(0) != 0);
+  if (p.tlimit < 1.0E-8f) p.tlimit = 9.42E8f;
+  const fenqal::WellTable& w = p.wells;
+  for (auto _ : state) {
+    fenqal::Tracer tr(p);
+    float sum = 0;
+    for (int k = p.first_traced(); k <= p.last_traced(); ++k) {
+      const int npath = w.npath(k);
+      const float r0 = std::fabs(w.qw(k)) < fenqal::kZeroRate ? 0.0f : w.rw(k);
+      for (int j = 1; j <= npath; ++j) {
+        const float a =
+            std::fmod(static_cast<float>(j - 1) * fenqal::kTwoPi / static_cast<float>(npath) +
+                          w.beta(k) * fenqal::kTwoPi / 360.0f,
+                      fenqal::kTwoPi);
+        tr.xsl(1) = w.xw(k);
+        tr.ysl(1) = w.yw(k);
+        sum += tr.flow(r0, a, j).t;
+      }
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_TraceOnly)->Arg(0)->Arg(1)->ArgNames({"capture"})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -407,3 +407,58 @@ TEST(FenqalTracing, NonFiniteVelocitiesEndTheStreamline) {
 
 }  // namespace
 }  // namespace fenqal
+
+namespace fenqal {
+namespace {
+
+// The velocity of many wells (a count that is no multiple of four, a start point and a well
+// without a rate among them) is the sum of the wells' terms in the table's order, to the bit,
+// and zero on a well's centre or inside its radius.
+TEST(FenqalTracing, VelocityIsTheSumOfTheWellsInTheirOrder) {
+  Sav s;
+  s.gradt = 0.002f;
+  s.angle = 30;
+  for (int i = 0; i < 5; ++i) {
+    const float f = static_cast<float>(i);
+    s.injection.push_back(
+        SavWell{.x = -300 + 130 * f, .y = -40 * f, .q = 200 + 50 * f, .rw = 1 + f});
+  }
+  for (int i = 0; i < 6; ++i) {
+    const float f = static_cast<float>(i);
+    s.pumping.push_back(
+        SavWell{.x = -250 + 110 * f, .y = 60 + 17 * f, .q = i == 2 ? 0 : 300 + 30 * f});
+  }
+  s.forward = {SavWell{.x = 10, .y = 20}};
+  const Problem p = read(s);
+  const Tracer tr(p);
+  const WellTable& w = p.wells;
+  auto by_well = [&](float x, float y) {
+    float sx = 0, sy = 0, cx = 0, cy = 0;
+    for (int i = 1; i <= p.ntot; ++i) {
+      if (std::fabs(w.qw(i)) < kZeroRate) continue;
+      const float dx = x - w.xw(i), dy = y - w.yw(i);
+      const float r2 = dx * dx + dy * dy;
+      const float rho = w.rw(i) * w.rw(i) / r2;
+      if (r2 < 1.0E-8f || rho > 1.0f) return Velocity{};
+      sx = sx + w.qw(i) * dx / r2;
+      sy = sy + w.qw(i) * dy / r2;
+      const float pr = (dx * tr.vx0 + dy * tr.vy0) / r2;
+      cx = cx - rho * (2.0f * dx * pr - tr.vx0);
+      cy = cy - rho * (2.0f * dy * pr - tr.vy0);
+    }
+    return Velocity{tr.wcoef * sx + tr.vx0 - cx, tr.wcoef * sy + tr.vy0 - cy};
+  };
+  const std::vector<std::pair<float, float>> points = {
+      {0, 0}, {900, -700}, {-300, 0}, {-170.5f, -40}, {-30, 94}, {10, 20}, {1e6f, 3}};
+  for (const auto& [x, y] : points) {
+    const Velocity v = tr.vxvy(x, y), e = by_well(x, y);
+    EXPECT_EQ(v.x, e.x) << x << ", " << y;
+    EXPECT_EQ(v.y, e.y) << x << ", " << y;
+  }
+  EXPECT_EQ(tr.vxvy(-300, 0).x, 0);       // on an injection well's centre
+  EXPECT_EQ(tr.vxvy(-170.5f, -40).x, 0);  // inside a well's radius
+  EXPECT_NE(tr.vxvy(-30, 94).x, 0);       // on the well without a rate
+}
+
+}  // namespace
+}  // namespace fenqal

@@ -66,6 +66,61 @@ void BM_SemiAnalyticalZones(benchmark::State& state) {
 }
 BENCHMARK(BM_SemiAnalyticalZones)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The same capture-zone pathlines traced alone, from the same start circles and start times,
+// without the report and plot records.
+void BM_SemiAnalyticalTracing(benchmark::State& state) {
+  testsupport::TempDir dir;
+  const auto s = fifty_wells(0);
+  long steps = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Bench b(s);
+    feed_keys(b);
+    Run& r = *b;
+    r.tlim = s.tcz;
+    r.t.idir = -1;
+    state.ResumeTiming();
+    for (int k = 1; k <= r.p.npw; ++k) {
+      const PumpingWell& w = r.p.pw(k);
+      const float qabs = std::fabs(w.q);
+      float rstart = w.rw;
+      float tstart = kPi * rstart * rstart * r.p.zpor(1) * r.p.zthk(1) / qabs;
+      if (tstart > 0.1f * r.p.tcz) {
+        tstart = 0.1f * r.p.tcz;
+        rstart = std::sqrt(tstart * qabs / (kPi * r.p.zpor(1) * r.p.zthk(1)));
+      }
+      for (int m = 1; m <= w.npath; ++m) {
+        const float a = static_cast<float>(m - 1) * kTwoPi / static_cast<float>(w.npath);
+        r.t.telap = tstart;
+        r.t.xc = r.t.xp(1) = w.x + rstart * std::cos(a);
+        r.t.yc = r.t.yp(1) = w.y + rstart * std::sin(a);
+        int np = 1, limit = 0;
+        ptrack(r, 0, np, limit);
+      }
+    }
+    steps = r.t.steps;
+  }
+  report(state, steps);
+}
+BENCHMARK(BM_SemiAnalyticalTracing)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One evaluation of the semi-analytical velocity of the 50 wells.
+void BM_SemiAnalyticalVelocity(benchmark::State& state) {
+  testsupport::TempDir dir;
+  Bench b(fifty_wells(0));
+  Run& r = *b;
+  float x = 10, y = 20, sum = 0;
+  for (auto _ : state) {
+    float vx, vy;
+    convel(r, x, y, vx, vy);
+    sum += vx + vy;
+    x = x < 9990 ? x + 7.3f : 10;
+    y = y < 9990 ? y + 3.1f : 20;
+  }
+  benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_SemiAnalyticalVelocity);
+
 void BM_NumericalZones(benchmark::State& state) {
   testsupport::TempDir dir;
   const ProblemInput s = fifty_wells(2);

@@ -176,3 +176,65 @@ TEST(LoxvinVelocity, LeakyAndUnconfinedWells) {
 
 }  // namespace
 }  // namespace loxvin::test
+
+namespace loxvin::test {
+namespace {
+
+// The confined velocity of many wells (counts that are no multiples of four, with their images)
+// is the sum of the wells' terms in the wells' order, to the bit; a well's own centre adds
+// nothing.
+TEST(LoxvinVelocity, ConfinedSumRunsOverTheWellsInTheirOrder) {
+  testsupport::TempDir dir;
+  for (int ibound : {0, 2, -3}) {
+    ProblemInput s;
+    s.gradt = 0.001f;
+    s.angle = 25;
+    s.ibound = ibound;
+    for (int k = 0; k < 7; ++k) {
+      const float f = static_cast<float>(k);
+      s.pumping.push_back(Pumping{-1500 + 430 * f, -900 + 260 * f, 300 + 45 * f, 0.5f, 0, 0, 0});
+    }
+    for (int k = 0; k < 3; ++k) {
+      const float f = static_cast<float>(k);
+      s.recharge.push_back(Recharge{-700 + 610 * f, 1200 - 380 * f, 250 + 20 * f, 0.5f});
+    }
+    Bench b(s);
+    const loxvin::Run& r = *b;
+    const Problem& p = r.p;
+    const float thick = p.zthk(1), por = p.zpor(1);
+    auto kind = [&](auto& wells, int n, float sign, float x, float y, float& vx, float& vy) {
+      for (bool images : {false, true}) {
+        if (images && p.ibound == 0) break;
+        float sx = 0, sy = 0;
+        for (int k = 1; k <= n; ++k) {
+          float xw = wells(k).x, yw = wells(k).y, q = wells(k).q;
+          if (images) {
+            image_of(p, wells(k).x, wells(k).y, xw, yw);
+            if (p.ibound < 0) q = -q;
+          }
+          const float dx = x - xw, dy = y - yw;
+          const float r2 = dx * dx + dy * dy;
+          if (r2 <= 0) continue;
+          sx += sign * (q / 2) * dx / (r2 * kPi * thick);
+          sy += sign * (q / 2) * dy / (r2 * kPi * thick);
+        }
+        vx += sx / por;
+        vy += sy / por;
+      }
+    };
+    const std::vector<std::pair<float, float>> points = {
+        {0, 0}, {-1500, -900}, {1777, -1234}, {-70, 1200}, {2000, 2000}};
+    for (const auto& [x, y] : points) {
+      float vx = r.ux, vy = r.uy;
+      kind(p.pw, p.npw, -1.0f, x, y, vx, vy);
+      kind(p.rwl, p.nrw, 1.0f, x, y, vx, vy);
+      float cx, cy;
+      convel(*b, x, y, cx, cy);
+      EXPECT_EQ(cx, vx) << ibound << ": " << x << ", " << y;
+      EXPECT_EQ(cy, vy) << ibound << ": " << x << ", " << y;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace loxvin::test

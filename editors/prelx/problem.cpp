@@ -179,6 +179,12 @@ void move_off_wells(const Problem& p, float& x, float y) {
 }
 
 void apply_writer_rules(Problem& p) {
+  // The strip aquifer is the confined aquifer's alone: a strip left from before the aquifer type
+  // changed is not written.
+  if (p.iaqtyp > 0 && p.ibcode > 0) {
+    p.ibcode = 0;
+    p.stripw = 0;
+  }
   if (p.ibcode >= 1 && p.ibcode <= 4) p.stripw = p.ymax - p.ymin;
   if (p.ibcode >= 5) p.stripw = p.xmax - p.xmin;
   if (p.iaqtyp == 2) p.nrw = 0;

@@ -71,8 +71,9 @@ enum class LoadResult { Ok, Error, End };
 // left at 0, so no count beyond a table is ever kept; a zero thickness divides nothing.
 LoadResult read_problem(std::istream& in, Problem& p);
 
-// ECHO's rules before the records are written: the strip width from the study area, no
-// recharge wells in an unconfined aquifer, and every start point inside a well moved out of it.
+// ECHO's rules before the records are written: no strip aquifer but in a confined aquifer, the
+// strip width from the study area, no recharge wells in an unconfined aquifer, and every start
+// point inside a well moved out of it.
 void apply_writer_rules(Problem& p);
 
 // Moves a start point that lies within a well's radius (the rim included) to the well's radius

@@ -73,9 +73,9 @@ TEST(PrelxFiles, EngineRunsTheSavedProblems) {
 
 // Problems read and written again come back byte for byte.
 TEST(PrelxFiles, ReaderAndWriterAgree) {
-  const std::string leaky_strip =
-      "LEAKY STRIP                                       \n"
-      "    1    1    1    0    0    1    2    0\n"
+  const std::string confined_strip =
+      "CONFINED STRIP                                    \n"
+      "    0    1    1    0    0    1    2    0\n"
       "       0.0    2000.0    -100.0     400.0\n"
       "      20.0\n"
       "    500.00     20.00      0.20    500.00\n"
@@ -84,7 +84,6 @@ TEST(PrelxFiles, ReaderAndWriterAgree) {
       "    1    1000.0     100.0    5000.0       0.3    1   30       0.0\n"
       "    1    1500.0     300.0    2000.0       0.5\n"
       "  0.002000     45.00    0\n"
-      "  0.000500      5.00\n"
       "    1\n"
       "    1     100.0     200.0\n"
       "    0\n";
@@ -127,7 +126,7 @@ TEST(PrelxFiles, ReaderAndWriterAgree) {
       "    0\n"
       "    0\n";
   for (const std::string& file :
-       {std::string(kSemi), std::string(kNumerical), leaky_strip, unconfined_heads, zoned_16}) {
+       {std::string(kSemi), std::string(kNumerical), confined_strip, unconfined_heads, zoned_16}) {
     SCOPED_TRACE(file.substr(0, 12));
     Problem p;
     ASSERT_EQ(editor_read(file, p), LoadResult::Ok);
@@ -145,6 +144,11 @@ TEST(PrelxFiles, WriterRules) {
   EXPECT_NE(problem_text(p).find("    100.00     10.00      0.25    500.00\n"), std::string::npos);
   p.ibcode = 7;
   EXPECT_NE(problem_text(p).find("      0.25   1000.00\n"), std::string::npos);
+
+  // A strip left from a confined aquifer is not written for a leaky one.
+  p.iaqtyp = 1;
+  EXPECT_NE(problem_text(p).find("    1    1    1    0    0    0    0    0\n"), std::string::npos);
+  EXPECT_EQ(p.stripw, 0.0f);
 
   // An unconfined aquifer has no recharge wells, in the file and in the tables.
   Problem u;

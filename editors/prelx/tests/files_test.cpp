@@ -125,8 +125,12 @@ TEST(PrelxFiles, ReaderAndWriterAgree) {
       "    1     700.0      50.0     100.0\n"
       "    0\n"
       "    0\n";
-  for (const std::string& file :
-       {std::string(kSemi), std::string(kNumerical), confined_strip, unconfined_heads, zoned_16}) {
+  const std::string leaky =
+      replaced(replaced(kSemi, "    0    1    1    0    0    0    0    0",
+                        "    1    1    1    0    0    0    0    0"),
+               "  0.001000      0.00    0\n", "  0.001000      0.00    0\n  0.000500      5.00\n");
+  for (const std::string& file : {std::string(kSemi), std::string(kNumerical), leaky,
+                                  confined_strip, unconfined_heads, zoned_16}) {
     SCOPED_TRACE(file.substr(0, 12));
     Problem p;
     ASSERT_EQ(editor_read(file, p), LoadResult::Ok);

@@ -1,5 +1,7 @@
 #include "tools/pltcfg/settings.h"
 
+#include <sstream>
+
 #include "records/records.h"
 
 namespace pltcfg {
@@ -16,7 +18,12 @@ std::string record_text(const Settings& s) {
 }
 
 bool read_record(std::istream& in, Settings& s) {
-  rec::Reader reader(in);
+  // A record that does not reach its last column is damaged: read blank-padded, it would give
+  // blank codes and zero lengths, pens and velocity.
+  std::string line;
+  if (!rec::Reader(in).read_line(line) || line.size() < kRecordLength) return false;
+  std::istringstream text(line);
+  rec::Reader reader(text);
   Settings r;
   if (reader(kRecordFormat, r.scrdev, r.hcdev, r.port, r.pltxln, r.pltyln, r.iorig, r.iover,
              r.icolor, r.npens, r.ivel) != rec::ReadStatus::Ok)

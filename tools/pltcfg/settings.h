@@ -10,6 +10,7 @@ namespace pltcfg {
 
 inline constexpr const char* kSettingsFile = "PLOTSET.DAT";
 inline constexpr const char* kRecordFormat = "(3(A9),2F10.1,5I5)";
+inline constexpr std::size_t kRecordLength = 72;
 
 // A device code or port as stored: letters and digits ending in the two characters backslash and
 // zero (not a NUL byte), blank-padded to 9 characters ("EGA4\0     " is written "EGA4\\0").
@@ -29,7 +30,8 @@ struct Settings {
 
 // The record of `s`, with its line end.
 std::string record_text(const Settings& s);
-// Reads the record; false when it is not one (letters in a number field, no record at all).
+// Reads the record; false when it is not one (letters in a number field, a record shorter than
+// its 72 columns, no record at all).
 bool read_record(std::istream& in, Settings& s);
 
 }  // namespace pltcfg

@@ -140,6 +140,12 @@ TEST(PltcfgRecords, NoWayOutLosesTheStoredSettings) {
   EXPECT_EQ(run_pltcfg(" \x1b").exit.code, 254);
   EXPECT_EQ(read_file("PLOTSET.DAT"), "EGA4\\0   HPGL1\\0  COM1:\\0        ten\n");
   EXPECT_EQ(record_after(" \x1b\x1b"), kDefault);
+  // So is a record cut short, or one of blanks only: their fields would be written back as
+  // blank codes and zero lengths, pens and velocity.
+  for (const char* damaged : {"EGA1\\0   HPLJ1\\0  LPT1:\\0        13.6      10.0    1\n", " \n"}) {
+    write_file("PLOTSET.DAT", damaged);
+    EXPECT_EQ(record_after(" \x1b\x1b"), kDefault) << damaged;
+  }
   // A write that fails (here the name is taken by a folder) ends the run as a failure of the
   // run time and leaves what was there, without a temporary file beside it.
   std::filesystem::remove("PLOTSET.DAT");

@@ -1,5 +1,6 @@
 // The general screen, the aquifer screen, the time screen and the start-point screen.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "editors/prefnq/editor.h"
@@ -15,6 +16,15 @@ constexpr int red = kit::attr::highlight;
 bool any_number(forms::Forms& f, bool lclr, int row, int col, int& value) {
   return f.winred_count(lclr, row, col, row, col, forms::kFieldWindow, 1, 0, value,
                         [](int) { return true; });
+}
+
+// The step is shown with one decimal, or with the file's two when the second one counts, so
+// Enter on it keeps what was saved.
+const char* step_format(float step) {
+  const auto shown = [step](const char* fmt) {
+    return std::strtof(forms::echotxt(fmt, 0, step, 1).c_str(), nullptr);
+  };
+  return shown("(F10.1)") == shown("(F10.2)") ? "(F10.1)" : "(F10.2)";
 }
 }  // namespace
 
@@ -50,8 +60,7 @@ void Editor::fenmen1() {
     forms::show_real(kit, 13, 53, "(F10.1)", p.ymin);
     forms::show_real(kit, 14, 53, "(F10.1)", p.ymax);
     forms::show_int(kit, 16, 53, p.ihcalc);
-    // The step with the file's two decimals, so Enter on it keeps what was saved.
-    forms::show_real(kit, 19, 53, "(F10.2)", p.dlmax);
+    forms::show_real(kit, 19, 53, step_format(p.dlmax), p.dlmax);
   }
   kit.setattr(kit::attr::plain);
 

@@ -129,6 +129,23 @@ TEST(PrefnqScreens, RefusalsAndWhatIsThenSaved) {
   }
 }
 
+// The step shows one decimal, and two where the file keeps a second one; Enter on it keeps it.
+TEST(PrefnqScreens, StepLengthShownAsSavedAndKeptByEnter) {
+  const std::pair<const char*, const char*> cases[] = {{"     10.00", "10.0      "},
+                                                       {"     10.25", "10.25     "}};
+  for (const auto& [saved, shown] : cases) {
+    SCOPED_TRACE(saved);
+    testsupport::TempDir dir;
+    const std::string sav =
+        replaced(kCapture, "   3650.00     10.00", std::string("   3650.00") + saved);
+    write_file("FENQAL.SAV", sav);
+    const Session r = run_prefnq(seq({"\r\r\r\r\r\r\r", "\r", "n", kEnd}));
+    EXPECT_EQ(r.exit.code, 0);
+    EXPECT_TRUE(r.shots.front().shows(19, 53, shown)) << r.shots.front().at(19, 53, 10);
+    EXPECT_EQ(read_file("FENQAL.SAV"), sav);
+  }
+}
+
 TEST(PrefnqScreens, PgUpLeadsBackThroughTheScreensShown) {
   const std::string with_grid = replaced(kCapture, "    2    T    0", "    2    T    1") +
                                 "   20   30    100.00    100.00     50.00\n";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include "editors/prefnq/problem.h"
@@ -190,6 +191,20 @@ TEST(PrefnqFiles, QuitLeavesTheFileAsItWas) {
   ASSERT_NE(quit, nullptr);
   EXPECT_TRUE(quit->shows(8, 8, "<Esc=return to FENQAL preprocessor, any other key to abort>"));
   EXPECT_EQ(read_file("FENQAL.SAV"), kCapture);
+}
+
+// The save writes a new file and renames it over the old one: a second name of the old file
+// keeps the old text, and nothing else is left in the folder.
+TEST(PrefnqFiles, SaveReplacesTheFileWhole) {
+  testsupport::TempDir dir;
+  write_file("FENQAL.SAV", kFronts);
+  std::filesystem::create_hard_link("FENQAL.SAV", "OLD.SAV");
+  EXPECT_EQ(run_prefnq(seq({"NEW TITLE\r", kEnd})).exit.code, 0);
+  EXPECT_EQ(read_file("OLD.SAV"), kFronts);
+  EXPECT_EQ(read_file("FENQAL.SAV"), replaced(kFronts, "T2 FRONTS", "NEW TITLE"));
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(".")) ++entries;
+  EXPECT_EQ(entries, 2);
 }
 
 TEST(PrefnqFiles, ANewProblemLeftAtOnceIsTheAllZeroProblem) {

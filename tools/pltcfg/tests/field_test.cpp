@@ -46,6 +46,22 @@ TEST(SetupField, Keys) {
     kit::run_program(b, &field_entry);
     EXPECT_EQ(run.value, c.value) << c.keys;
   }
+  // The Del key empties the field as S does; an arrow moves the cursor, and the digit typed
+  // there replaces the one shown.
+  const struct {
+    kit::Key key;
+    float value;
+  } moves[] = {{kit::keys::kDel, 4.0f}, {kit::keys::kLeft, 14.0f}};
+  for (const auto& m : moves) {
+    FieldRun run{3};
+    g_run = &run;
+    kit::HeadlessBackend b;
+    b.push_text("12");
+    b.push(m.key);
+    b.push_text("4\r");
+    kit::run_program(b, &field_entry);
+    EXPECT_EQ(run.value, m.value) << m.key.code;
+  }
 }
 
 }  // namespace

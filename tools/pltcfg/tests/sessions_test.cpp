@@ -70,6 +70,29 @@ TEST(PltcfgRecords, EveryFamilyAndPortOnAFirstRun) {
   }
 }
 
+TEST(PltcfgRecords, EveryPrinterOptionStoresItsCode) {
+  const struct {
+    const char* family_option;
+    const char* hcdev;
+    bool wide;
+  } cases[] = {
+      {"31", "HPLJ1\\0  ", false}, {"32", "HPLJ2\\0  ", false}, {"33", "HPLJ3\\0  ", false},
+      {"41", "EPS1\\0   ", false}, {"42", "EPS2\\0   ", false}, {"43", "EPSW1\\0  ", true},
+      {"44", "EPSW2\\0  ", true},  {"45", "EPSLQ1\\0 ", false}, {"46", "EPSLQ2\\0 ", false},
+      {"47", "EPSLQW1\\0", true},  {"48", "EPSLQW2\\0", true},  {"51", "OKI1\\0   ", false},
+      {"52", "OKI2\\0   ", false}, {"61", "NECPW1\\0 ", false}, {"62", "NECPW2\\0 ", false},
+      {"63", "NECPWW1\\0", true},  {"64", "NECPWW2\\0", true},
+  };
+  for (const auto& c : cases) {
+    testsupport::TempDir dir;
+    const std::string record = record_after(std::string(" \x1b ") + c.family_option + "1\r");
+    EXPECT_EQ(record.substr(9, 18), std::string(c.hcdev) + "LPT1:\\0  ") << c.family_option;
+    EXPECT_EQ(record.substr(27, 30),
+              c.wide ? "      13.6      10.0    0    1" : "      10.0       8.0    0    0")
+        << c.family_option;
+  }
+}
+
 TEST(PltcfgRecords, PenPlotterSettingsInteract) {
   const struct {
     const char* keys;

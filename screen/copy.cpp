@@ -80,7 +80,9 @@ int copy_file(const std::string& source, const std::string& named_target) {
   temp_name.push_back('\0');
   Fd out;
   out.fd = ::mkstemp(temp_name.data());
-  if (out.fd < 0) return dos_error(errno);
+  // The temporary file goes beside the target: no such name means the target's folder is
+  // missing, a path not found.
+  if (out.fd < 0) return errno == ENOENT ? kPathNotFound : dos_error(errno);
   auto fail = [&](int err) {
     ::unlink(temp_name.data());
     return dos_error(err);

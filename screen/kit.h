@@ -33,6 +33,7 @@ enum Status : int {
   kOk = 0,
   kNoMemory = 1,
   kFileNotFound = 2,
+  kPathNotFound = 3,
   kInvalidDrive = 15,
   kDiskFull = 19,
   kEnvMissing = 150,
@@ -200,10 +201,10 @@ class Kit {
   double filsiz(std::string_view name) const;
   void erase(std::string_view name);
   // Copies a regular file safely (temporary file beside the target, then rename) and keeps its
-  // date and time. Status: 0; 2 source or target directory missing; 5 source not a regular
-  // file (FIFO, device, directory), too large (> 64 MiB) or target not writable; 19 the
-  // target's disk is full or a write came short (the old target is left whole); 211 source
-  // and target are one file (by device and inode, so links count); 1 no copy buffer.
+  // date and time. Status: 0; 2 source missing; 3 the target's folder missing; 5 source not a
+  // regular file (FIFO, device, directory), too large (> 64 MiB) or target not writable; 19 the
+  // target's disk is full or a write came short (the old target is left whole); 211 source and
+  // target are one file (by device and inode, so links count); 1 no copy buffer.
   void copy(std::string_view source, std::string_view target);
   // Free bytes on the file system of the current directory (the drive is ignored).
   double dskspc(std::string_view drive);
@@ -218,7 +219,8 @@ class Kit {
   // Starts the command interpreter interactively and waits until the user leaves it.
   void run_shell();
   // The paged directory listing of a path, written at the cursor with a key prompt per page.
-  // The path is only ever a path: nothing is handed to a command interpreter.
+  // The path is only ever a path: nothing is handed to a command interpreter. Ctrl-C at a page
+  // prompt ends the listing alone, which returns as after its last page.
   void list_directory(std::string_view path);
 
   // Status code.
@@ -280,6 +282,7 @@ class Kit {
   void scroll_area(int top, int left, int bottom, int right, int n, std::uint8_t attr);
   void place_cursor(const Window& w);
   Key read_key();
+  bool page_key();
 
   Backend& backend_;
   Cells cells_{};

@@ -48,6 +48,18 @@ bool describe(const std::filesystem::path& path, const std::string& name, Listed
 
 }  // namespace
 
+// The listing stands where a listing command ran as a child, which Ctrl-Break ended alone: a
+// break at its page prompt ends the listing (false), not the program.
+bool Kit::page_key() {
+  try {
+    read_key();
+    return true;
+  } catch (const ProgramExit& end) {
+    if (end.code != break_exit().code) throw;
+    return false;
+  }
+}
+
 void Kit::list_directory(std::string_view typed) {
   std::string text(trim_right(typed));
   std::size_t first = text.find_first_not_of(' ');
@@ -120,8 +132,9 @@ void Kit::list_directory(std::string_view typed) {
   for (const std::string& line : lines) {
     if (on_page == kPageLines) {
       console("Press any key to continue . . .");
-      read_key();
+      const bool more = page_key();
       console("\n");
+      if (!more) return;
       on_page = 0;
     }
     console(line + "\n");

@@ -17,7 +17,6 @@ namespace shell {
 namespace {
 
 constexpr int kAccessDenied = 5;  // the DOS error code of a refused file
-constexpr int kPathNotFound = 3;
 
 constexpr std::string_view kLoadPrompt = "Input File <Esc=abort> ";
 
@@ -44,8 +43,8 @@ std::string copy_failure(int status) {
       return "Can not copy file onto itself!";
     case kit::kFileNotFound:
       return "File not found; nothing was copied!";
-    case kPathNotFound:
-      return "Path not found; nothing was copied!";
+    case kit::kPathNotFound:
+      return "Target path not found; nothing was copied!";
     case kAccessDenied:
       return "Access denied (regular files only)!";
     default:

@@ -89,7 +89,7 @@ TEST_F(DosTest, CopyRefusesWhatIsNotARegularFileOrIsTheTargetItself) {
       {"BIG.SAV", "KEEP.SAV", 5},     {"TUBRA.SAV", "TUBRA.SAV", 211},
       {"TUBRA.SAV", "HARD.SAV", 211}, {"TUBRA.SAV", "SOFT.SAV", 211},
       {"SOFT.SAV", "TUBRA.SAV", 211}, {"KEEP.SAV", "DIR", 5},
-      {"KEEP.SAV", "NODIR/X.SAV", 2},
+      {"KEEP.SAV", "NODIR/X.SAV", 3},
   };
   for (const Case& t : cases) {
     EXPECT_EQ(copy(t.from, t.to), t.status) << t.from << " -> " << t.to;
@@ -206,6 +206,20 @@ TEST_F(DosTest, ListingIsSortedAndPaged) {
   EXPECT_NE(kit.row_text(3).find("F105.SAV"), std::string::npos);
   EXPECT_EQ(kit.row_text(1), heading);
   EXPECT_NE(kit.screen_text().find("1 File(s)"), std::string::npos);
+}
+
+TEST_F(DosTest, CtrlCAtAPagePromptEndsTheListingAlone) {
+  for (int i = 1; i <= 30; ++i) write_file("F" + std::to_string(100 + i) + ".SAV", "abc");
+  backend.push_break();
+  backend.push_text("x");
+  kit.locate(0, 0);
+  kit.list_directory("");  // returns instead of ending the program
+  EXPECT_EQ(kit.screen_text().find("F125.SAV"), std::string::npos);  // no second page
+  int row = 0, col = 0;
+  kit.cursor_position(row, col);
+  EXPECT_EQ(col, 0);  // on a fresh line, as after the last page
+  kit.anykey();       // the program reads on
+  EXPECT_TRUE(backend.script_empty());
 }
 
 TEST_F(DosTest, ProbesReplaceMemoryAndDiskQueries) {

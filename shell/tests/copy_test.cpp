@@ -174,6 +174,15 @@ TEST_F(CopyTest, SaveWithoutAProblemSaysSo) {
   EXPECT_FALSE(fs::exists(data.path() / "a.sav"));
 }
 
+TEST_F(CopyTest, SaveIntoAMissingFolderSaysThePathWasNotFound) {
+  save("nofolder/a.sav");
+  run();
+  EXPECT_NE(b.row_text(14).find("Target path not found; nothing was copied!  press any key..."),
+            std::string::npos)
+      << b.row_text(14);
+  EXPECT_FALSE(fs::exists(data.path() / "nofolder"));
+}
+
 TEST_F(CopyTest, TypedNamesAreUsedUpToTheirFirstBlank) {
   // Nothing typed is ever handed to a command interpreter; a name is only a name.
   for (const std::string name : {"my run.sav", "; touch X", "$(touch X)"}) {
@@ -291,6 +300,18 @@ TEST_F(CopyTest, ListingShowsADirectory) {
   EXPECT_EQ(run().code, 254);
   EXPECT_NE(b.screen_text().find("TUBRA.SAV"), std::string::npos) << b.screen_text();
   EXPECT_EQ(b.attr_at(0, 0), 7);
+}
+
+TEST_F(CopyTest, CtrlCInTheListingEndsTheListingAlone) {
+  for (int i = 1; i <= 30; ++i) {
+    testsupport::write_file(data.path() / ("F" + std::to_string(100 + i) + ".SAV"), "x");
+  }
+  choose(2);
+  keys("d\r");
+  b.push_break();              // at the first page prompt
+  keys(" ");                   // the shell's own prompt after the listing
+  EXPECT_EQ(run().code, 254);  // the end of the script, back in the options menu
+  EXPECT_EQ(at(4, 29, 13), "(N)ew Problem");
 }
 
 }  // namespace

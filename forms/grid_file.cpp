@@ -5,6 +5,7 @@
 #include "forms/grid_lines.h"
 #include "records/atomic_file.h"
 #include "records/records.h"
+#include "screen/screen_text.h"
 
 namespace forms {
 
@@ -164,7 +165,7 @@ void error_screen(Forms& f, const GridPolicy& policy, int code) {
   const CodeText t = policy.bounded ? converter_text(code) : editor_text(code);
   f.kit.cursor();
   if (!policy.bounded) f.kit.beep();
-  f.kit.setattr(12);
+  f.kit.setattr(kit::attr::error);
   f.kit.clr();
   f.kit.locate(5, 10);
   f.kit.prints("ERROR READING GRID INPUT FILE !!");
@@ -185,7 +186,7 @@ void error_screen(Forms& f, const GridPolicy& policy, int code) {
 
 void end_of_file_screen(Forms& f, const GridPolicy& policy) {
   f.kit.cursor();
-  f.kit.setattr(12);
+  f.kit.setattr(kit::attr::error);
   f.kit.clr();
   f.kit.locate(5, 8);
   f.kit.prints("UNEXPECTED END OF FILE ENCOUNTERED WHILE READING GRID-LINE COORDINATES !!");

@@ -71,6 +71,8 @@ class Items {
     return *this;
   }
   const std::vector<Value>& values() const { return values_; }
+  // Room for n items, for a write of many.
+  void reserve(std::size_t n) { values_.reserve(n); }
 
  private:
   std::vector<Value> values_;

@@ -37,11 +37,11 @@ std::string write_integer(std::int64_t v, const Edit& e) {
 // rounds to zero keeps its minus sign ("-0.00" for -0.001 in F8.2), as the common Fortran
 // processors write it; a zero, also a negative zero, has none.
 //
-// The common case takes a short road: the nearest whole number to |x|·10^d, worked out in
-// double, is the exact value's own whenever the product lies clearly away from a half (a
-// double holds it to within half a unit in its last place); halves and near-halves, and texts
-// too wide for the field, take the exact road.
-bool short_fixed(double x, int w, int d, std::string& text) {
+// The common case takes a short road to the field: the nearest whole number to |x|·10^d,
+// worked out in double, is the exact value's own whenever the product lies clearly away from a
+// half (a double holds it to within half a unit in its last place); halves and near-halves,
+// and texts too wide for the field, take the exact road.
+bool short_fixed(double x, int w, int d, std::string& field) {
   static constexpr double kPow10[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
                                       1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
   if (d > 17) return false;
@@ -50,22 +50,29 @@ bool short_fixed(double x, int w, int d, std::string& text) {
   const double whole = std::floor(p);
   const double frac = p - whole;
   if (std::fabs(frac - 0.5) <= p * 0x1p-51) return false;
-  char buf[24];
-  const auto r = std::to_chars(buf, buf + sizeof buf,
+  char digits[24];
+  const auto r = std::to_chars(digits, digits + sizeof digits,
                                static_cast<std::uint64_t>(frac > 0.5 ? whole + 1 : whole));
-  std::string digits(buf, r.ptr);
-  const std::size_t places = static_cast<std::size_t>(d);
-  if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
-  text = x < 0 ? "-" : "";
-  text.append(digits, 0, digits.size() - places);
-  text += '.';
-  text.append(digits, digits.size() - places, places);
-  return static_cast<int>(text.size()) <= w;
+  const int n = static_cast<int>(r.ptr - digits);
+  const int before = n > d ? n - d : 0;  // digits before the point; none: a leading zero
+  const int len = (x < 0 ? 1 : 0) + (before > 0 ? before : 1) + 1 + d;
+  if (len > w) return false;
+  field.assign(static_cast<std::size_t>(w - len), ' ');
+  if (x < 0) field += '-';
+  if (before > 0) {
+    field.append(digits, static_cast<std::size_t>(before));
+  } else {
+    field += '0';
+  }
+  field += '.';
+  if (n < d) field.append(static_cast<std::size_t>(d - n), '0');
+  field.append(digits + before, static_cast<std::size_t>(n - before));
+  return true;
 }
 
 std::string fixed_text(double x, int w, int d, int scale) {
   if (!std::isfinite(x)) return stars(w);
-  if (std::string text; scale == 0 && short_fixed(x, w, d, text)) return right(text, w);
+  if (std::string field; scale == 0 && short_fixed(x, w, d, field)) return field;
   detail::Fixed f = detail::round_fixed(detail::decimal_to_place(x, d + scale + 1), d, scale);
   std::string sign = x < 0 ? "-" : "";
   std::string body = f.int_part + "." + f.frac_part;

@@ -181,6 +181,7 @@ bool take_rows(int ncells_x, int ncells_y, const std::vector<Point>& points, Ass
 
 std::string heads_text(const Assignment& a) {
   rec::Items pairs;
+  pairs.reserve(2 * a.heads.size());
   for (std::size_t k = 0; k < a.heads.size(); ++k)
     pairs.add(static_cast<int>(k) + 1).add(a.heads[k]);
   return rec::format("(5(I5,F10.3))", pairs);
@@ -196,6 +197,7 @@ std::string point_lines(const std::vector<Point>& points, const std::vector<int>
   text.reserve(listed.size() * 61);
   for (std::size_t first = 0; first < listed.size(); first += kChunk) {
     rec::Items items;
+    items.reserve(3 * kChunk);
     for (std::size_t n = first; n < std::min(first + kChunk, listed.size()); ++n) {
       const Point& p = points[static_cast<std::size_t>(listed[n])];
       items.add(p.x).add(p.y).add(p.head);

@@ -31,8 +31,8 @@ void refuse(Forms& forms, std::initializer_list<kit::Text> message, int r1, int 
   kit.curson();
 }
 
-void show_real(kit::Kit& kit, int row, int col, std::string_view fmt, float value) {
-  kit::put(kit, row, col, echotxt(fmt, 0, value, 1));
+void show_real(kit::Kit& kit, int row, int col, std::string_view fmt, float value, int width) {
+  kit::put(kit, row, col, field_echo(fmt, value, width));
 }
 
 void show_int(kit::Kit& kit, int row, int col, int value) {

@@ -48,8 +48,8 @@ void compose(Forms& forms, int win, std::initializer_list<kit::Text> texts);
 void refuse(Forms& forms, std::initializer_list<kit::Text> message, int r1, int c1, int r2, int c2);
 
 // A value shown in its field as the field itself would show it (ECHOTXT): a real with its
-// format text ("(F10.2)"), a whole number as "(I10)".
-void show_real(kit::Kit& kit, int row, int col, std::string_view fmt, float value);
+// format text ("(F10.2)") in the field's width of `width` columns, a whole number as "(I10)".
+void show_real(kit::Kit& kit, int row, int col, std::string_view fmt, float value, int width = 10);
 void show_int(kit::Kit& kit, int row, int col, int value);
 
 // A numeric field on one row, columns c1-c2 (WINRED in the field window). Its value must also

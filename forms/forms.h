@@ -32,8 +32,14 @@ double val(kit::Kit& kit, std::string_view str);
 // ECHOTXT: a 10-character text of `ival` (iflag 0) or `rval` (iflag not 0) written with the
 // format text `fmt` ("(I10)", "(F10.2)", ...), moved to the left. A real with magnitude below
 // 1.0E-8 gives 10 blanks, so zero shows as an empty field. A real that the fixed form would show
-// as zero or more than 1 % off is shown in exponent form, so Enter on it reads back the value.
+// as zero or more than 1 % off is shown with more decimals where they fit, else in exponent
+// form, so Enter on it reads back the value.
 std::string echotxt(std::string_view fmt, int ival, float rval, int iflag);
+
+// A real as a numeric field of `width` columns shows it: ECHOTXT with the decimals of `fmt`
+// ("(F10.2)") in the field's own width when that is narrower than the format, so the text
+// fits the field and Enter on it reads back the value (".0099" and "0.123" in five columns).
+std::string field_echo(std::string_view fmt, float value, int width);
 
 // ASCII: the two characters that spell n on screens: for n <= 9 the digit and the character of
 // code 0 (drawn as a blank); otherwise the character of code 48 + n / 10 and the digit of n % 10.

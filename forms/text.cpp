@@ -1,5 +1,6 @@
 // VAL, ECHOTXT, ASCII and the rounding of integers read as reals.
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "forms/forms.h"
@@ -28,25 +29,44 @@ double val(kit::Kit& kit, std::string_view str) {
   return number;
 }
 
+namespace {
+
+constexpr std::size_t kEchoWidth = 10;
+
+// A real written with `fmt` for a field, without the line end; empty below 1.0E-8, so that zero
+// shows as an empty field.
+std::string real_text(std::string_view fmt, float rval) {
+  if (rval > -1.0e-8f && rval < 1.0e-8f) return {};
+  std::string text = rec::fmt_stored(fmt, rval);
+  text.pop_back();
+  return text;
+}
+
+}  // namespace
+
 std::string echotxt(std::string_view fmt, int ival, float rval, int iflag) {
-  constexpr std::size_t kWidth = 10;
-  std::string text;
-  if (iflag == 0) {
-    text = rec::fmt(fmt, ival);
-  } else {
-    if (rval > -1.0e-8f && rval < 1.0e-8f) return std::string(kWidth, ' ');
-    text = rec::fmt_stored(fmt, rval);
-  }
+  std::string text = iflag == 0 ? rec::fmt(fmt, ival) : real_text(fmt, rval);
   if (!text.empty() && text.back() == '\n') text.pop_back();
-  text.resize(kWidth, ' ');
+  text.resize(kEchoWidth, ' ');
   // The number after the last blank moves to the front. A format narrower than the text leaves
   // a blank in the last place, and then nothing follows the last blank: the text stays as
   // written.
   const std::size_t last_blank = text.find_last_of(' ');
-  if (text.front() == ' ' && last_blank + 1 < kWidth) {
+  if (text.front() == ' ' && last_blank + 1 < kEchoWidth) {
     text = text.substr(last_blank + 1);
-    text.resize(kWidth, ' ');
+    text.resize(kEchoWidth, ' ');
   }
+  return text;
+}
+
+std::string field_echo(std::string_view fmt, float value, int width) {
+  int w = 0, d = 0;
+  const std::string format(fmt);
+  if (std::sscanf(format.c_str(), "(F%d.%d)", &w, &d) != 2 || width >= w || width < 1)
+    return echotxt(fmt, 0, value, 1);
+  std::string text = real_text("(F" + std::to_string(width) + "." + std::to_string(d) + ")", value);
+  text.erase(0, text.find_first_not_of(' '));
+  text.resize(kEchoWidth, ' ');
   return text;
 }
 

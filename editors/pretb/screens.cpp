@@ -104,7 +104,7 @@ void Editor::tbmen1(int k) {
     forms::show_real(kit, 14, 48, "(F10.1)", p.transm(k));
     forms::show_real(kit, 15, 48, "(F10.6)", p.gradt(k));
     forms::show_real(kit, 16, 48, "(F10.2)", p.angle(k));
-    forms::show_real(kit, 17, 48, "(F10.2)", p.poros(k));
+    forms::show_real(kit, 17, 48, "(F10.2)", p.poros(k), 5);
     forms::show_real(kit, 18, 48, "(F10.2)", p.thick(k));
   }
 

@@ -64,6 +64,28 @@ TEST(Echotxt, LeftJustifiesTenCharacters) {
     EXPECT_EQ(forms::echotxt(c.fmt, c.ival, c.rval, c.iflag), c.text) << c.fmt << ' ' << c.rval;
 }
 
+TEST(FieldEcho, ShowsTheValueInTheFieldsOwnWidth) {
+  const struct {
+    const char* fmt;
+    float value;
+    int width;
+    const char* text;
+  } cases[] = {
+      // A five-column field of an F10.2 value: as many decimals as read back within 1 %.
+      {"(F10.2)", 0.0099f, 5, ".0099     "},
+      {"(F10.2)", 0.123f, 5, "0.123     "},
+      {"(F10.2)", 0.25f, 5, "0.25      "},
+      {"(F10.2)", -0.123f, 5, "-.123     "},
+      {"(F10.2)", 123456.0f, 5, "*****     "},
+      {"(F10.2)", 0.0f, 5, "          "},
+      // As wide as the format: ECHOTXT itself.
+      {"(F10.2)", 0.0099f, 10, "0.0099    "},
+      {"(F10.1)", -10350000.0f, 10, "-10350000."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(forms::field_echo(c.fmt, c.value, c.width), c.text) << c.value << ' ' << c.width;
+}
+
 TEST(Ascii, SpellsWellNumbers) {
   const struct {
     int n;

@@ -2,6 +2,8 @@
 // value never reaches the file, whichever key leaves the field afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "editors/pretb/tests/session.h"
 #include "testsupport/testsupport.h"
 
@@ -79,6 +81,39 @@ TEST(PretbRefusals, RefusedValuesNeverReachTheFile) {
     } else if (*c.from == '\0') {
       EXPECT_GT(r.beeps, 0);
     }
+  }
+}
+
+TEST(PretbRefusals, APorosityShownInItsFieldIsTakenAgain) {
+  // The five-column field shows what it can read back; Enter on it keeps the value.
+  const struct {
+    const char* typed;
+    const char* shown;
+    const char* stored;
+  } cases[] = {{".0099", ".0099", "    0.0099"},
+               {".123", "0.123", "     0.123"},
+               {"0.015", "0.015", "     0.015"},
+               {".175", "0.175", "     0.175"},
+               {".25", "0.25 ", "      0.25"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    testsupport::TempDir dir;
+    write_file("TUBRA.SAV", kHybrid);
+    const Session r = run_pretb(seq({kPgDn, kPgDn, "\r\r\r\r\r\r", c.typed, "\r", kit::keys::kPgUp,
+                                     kPgDn, "\r\r\r\r\r\r\r\r", "n", kEnd}));
+    EXPECT_EQ(r.exit.code, 0);
+    EXPECT_EQ(r.find(20, 20, "Porosity must be"), nullptr);
+    // The well's screen again, after the screen that PgUp went to.
+    const auto on_well = [](const Shot& shot) {
+      return shot.shows(17, 14, "Aquifer Porosity (dimensionless):");
+    };
+    const auto first = std::find_if(r.shots.begin(), r.shots.end(), on_well);
+    const auto away = std::find_if_not(first, r.shots.end(), on_well);
+    const auto again = std::find_if(away, r.shots.end(), on_well);
+    ASSERT_NE(again, r.shots.end());
+    EXPECT_TRUE(again->shows(17, 48, c.shown)) << again->at(17, 48, 10);
+    EXPECT_EQ(read_file("TUBRA.SAV"),
+              replaced(kHybrid, "      0.20     10.00", std::string(c.stored) + "     10.00"));
   }
 }
 

@@ -45,6 +45,25 @@ bool write_all(int fd, const char* data, std::size_t n) {
   return true;
 }
 
+// Far more links than any name goes through; beyond it the links run in a loop.
+constexpr int kMostLinks = 40;
+
+// The file a name stands for: a symbolic link is followed to the file it names, also when that
+// file does not exist yet, so the copy writes (or creates) that file and the link stays. A
+// loop of links gives the name itself, which then fails to open.
+std::string linked_file(const std::string& name) {
+  namespace fs = std::filesystem;
+  fs::path path(name);
+  for (int links = 0; links < kMostLinks; ++links) {
+    std::error_code ec;
+    if (!fs::is_symlink(path, ec)) return path.string();
+    const fs::path to = fs::read_symlink(path, ec);
+    if (ec) return name;
+    path = to.is_absolute() ? to : path.parent_path() / to;
+  }
+  return name;
+}
+
 int copy_file(const std::string& source, const std::string& named_target) {
   if (source.empty() || named_target.empty()) return kFileNotFound;
   Fd in;
@@ -57,13 +76,7 @@ int copy_file(const std::string& source, const std::string& named_target) {
   int flags = ::fcntl(in.fd, F_GETFL);
   if (flags >= 0) ::fcntl(in.fd, F_SETFL, flags & ~O_NONBLOCK);
 
-  // A symbolic link as the target: the file it points to is replaced, the link stays.
-  std::string target = named_target;
-  std::error_code ec;
-  if (std::filesystem::is_symlink(target, ec)) {
-    std::filesystem::path resolved = std::filesystem::weakly_canonical(target, ec);
-    if (!ec) target = resolved.string();
-  }
+  const std::string target = linked_file(named_target);
   struct stat to {};
   if (::stat(target.c_str(), &to) == 0) {
     if (to.st_dev == from.st_dev && to.st_ino == from.st_ino) return kCopyOntoItself;

@@ -201,10 +201,12 @@ class Kit {
   double filsiz(std::string_view name) const;
   void erase(std::string_view name);
   // Copies a regular file safely (temporary file beside the target, then rename) and keeps its
-  // date and time. Status: 0; 2 source missing; 3 the target's folder missing; 5 source not a
-  // regular file (FIFO, device, directory), too large (> 64 MiB) or target not writable; 19 the
-  // target's disk is full or a write came short (the old target is left whole); 211 source and
-  // target are one file (by device and inode, so links count); 1 no copy buffer.
+  // date and time; a symbolic link as the target stays, and the file it names is written
+  // (created when missing). Status: 0; 2 source missing; 3 the target's folder missing; 5
+  // source not a regular file (FIFO, device, directory), too large (> 64 MiB) or target not
+  // writable; 19 the target's disk is full or a write came short (the old target is left
+  // whole); 211 source and target are one file (by device and inode, so links count); 1 no
+  // copy buffer.
   void copy(std::string_view source, std::string_view target);
   // Free bytes on the file system of the current directory (the drive is ignored).
   double dskspc(std::string_view drive);

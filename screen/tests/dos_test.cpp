@@ -98,14 +98,36 @@ TEST_F(DosTest, CopyRefusesWhatIsNotARegularFileOrIsTheTargetItself) {
   }
 }
 
-TEST_F(DosTest, CopyOntoASymbolicLinkReplacesTheFileItPointsTo) {
+TEST_F(DosTest, CopyOntoASymbolicLinkWritesTheFileItNames) {
+  // Live or dangling, relative or absolute, through a chain of links: the file at the end is
+  // written (created when missing) and every link stays.
   write_file("TUBRA.SAV", "new");
   fs::create_directory("KEPT");
   write_file("KEPT/COPY.SAV", "old");
-  ASSERT_EQ(symlink("KEPT/COPY.SAV", "LINK.SAV"), 0);
-  EXPECT_EQ(copy("TUBRA.SAV", "LINK.SAV"), 0);
-  EXPECT_TRUE(fs::is_symlink("LINK.SAV"));
-  EXPECT_EQ(read_file("KEPT/COPY.SAV"), "new");
+  const fs::path absent = fs::absolute("KEPT/ABSENT.SAV");
+  ASSERT_EQ(symlink("KEPT/COPY.SAV", "LIVE.SAV"), 0);
+  ASSERT_EQ(symlink("NEW.SAV", "KEPT/DANGLING.SAV"), 0);
+  ASSERT_EQ(symlink("KEPT/DANGLING.SAV", "CHAIN.SAV"), 0);
+  ASSERT_EQ(symlink(absent.c_str(), "ABS.SAV"), 0);
+  const struct {
+    const char* link;
+    const char* written;
+  } cases[] = {{"LIVE.SAV", "KEPT/COPY.SAV"},
+               {"KEPT/DANGLING.SAV", "KEPT/NEW.SAV"},
+               {"CHAIN.SAV", "KEPT/NEW.SAV"},
+               {"ABS.SAV", "KEPT/ABSENT.SAV"}};
+  for (const auto& c : cases) {
+    fs::remove("KEPT/NEW.SAV");
+    EXPECT_EQ(copy("TUBRA.SAV", c.link), 0) << c.link;
+    EXPECT_TRUE(fs::is_symlink(c.link)) << c.link;
+    EXPECT_EQ(read_file(c.written), "new") << c.link;
+  }
+  EXPECT_TRUE(fs::is_symlink("KEPT/DANGLING.SAV"));
+  // A loop of links names no file: nothing is written.
+  ASSERT_EQ(symlink("LOOP2.SAV", "LOOP1.SAV"), 0);
+  ASSERT_EQ(symlink("LOOP1.SAV", "LOOP2.SAV"), 0);
+  EXPECT_NE(copy("TUBRA.SAV", "LOOP1.SAV"), 0);
+  EXPECT_TRUE(fs::is_symlink("LOOP1.SAV"));
 }
 
 TEST_F(DosTest, CopyThatCannotWriteItAllLeavesTheTargetWhole) {

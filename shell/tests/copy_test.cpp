@@ -166,6 +166,33 @@ TEST_F(CopyTest, SaveRefusesTargetsThatAreNotRegularFilesAndItself) {
   }
 }
 
+TEST_F(CopyTest, SaveOntoALinkWritesTheFileItNamesAndKeepsTheLink) {
+  testsupport::write_file(data.path() / "other.sav", "mine\n");
+  fs::create_symlink("other.sav", data.path() / "live.sav");
+  fs::create_symlink("absent.sav", data.path() / "dangling.sav");
+  const struct {
+    const char* link;
+    const char* file;
+    bool asks_overwrite;
+  } cases[] = {{"live.sav", "other.sav", true}, {"dangling.sav", "absent.sav", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.link);
+    b = kit::HeadlessBackend();
+    save(c.link);
+    EXPECT_EQ(run().code, 254);
+    EXPECT_EQ(b.row_text(14).find("Overwrite") != std::string::npos, c.asks_overwrite);
+    if (c.asks_overwrite) {
+      b = kit::HeadlessBackend();
+      save(c.link);
+      keys("y");
+      EXPECT_EQ(run().code, 254);
+    }
+    EXPECT_TRUE(fs::is_symlink(data.path() / c.link));
+    EXPECT_EQ(testsupport::read_file(data.path() / c.file), kProblem);
+    EXPECT_EQ(at(4, 29, 13), "(N)ew Problem");
+  }
+}
+
 TEST_F(CopyTest, SaveWithoutAProblemSaysSo) {
   fs::remove(data.path() / "TUBRA.SAV");
   save("a.sav");

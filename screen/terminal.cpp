@@ -43,7 +43,14 @@ class TerminalBackend : public Backend {
     if (!utf8_locale()) std::setlocale(LC_ALL, "C.UTF-8");
     unicode_ = utf8_locale();
     screen_ = newterm(nullptr, stdout, stdin);
-    if (!screen_) {
+    // A terminal without cursor addressing (TERM=dumb, an editor's shell buffer) cannot show
+    // a screen form: it is refused as an unknown terminal is.
+    if (!screen_ || !has_capability("cup")) {
+      if (screen_) {
+        endwin();
+        delscreen(screen_);
+        screen_ = nullptr;
+      }
       problem = "This terminal cannot be used (check the TERM setting).";
       return false;
     }
@@ -213,12 +220,17 @@ class TerminalBackend : public Backend {
     refresh();
   }
 
+  // The terminfo sequence of a capability of the loaded terminal; null when it has none.
+  static const char* capability(const char* name) {
+    const char* sequence = tigetstr(name);
+    return sequence == reinterpret_cast<char*>(-1) ? nullptr : sequence;
+  }
+  static bool has_capability(const char* name) { return capability(name) != nullptr; }
+
   // Clears the terminal's own screen (after endwin, while the terminal's description is still
   // loaded) by its terminfo sequence, when it has one.
   static void clear_terminal_screen() {
-    const char* sequence = tigetstr("clear");
-    if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) return;
-    std::fputs(sequence, stdout);
+    if (const char* sequence = capability("clear")) std::fputs(sequence, stdout);
   }
 
   // The terminal's own screen comes back at the end, so the program's last screen is written

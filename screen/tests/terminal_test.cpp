@@ -88,6 +88,19 @@ TEST(RealTerminal, ATerminalSmallerThan80By25IsRefused) {
   EXPECT_NE(tmux.screen().find("80 columns and 25 rows"), std::string::npos);
 }
 
+TEST(RealTerminal, AnUnknownTerminalOrOneWithoutCursorAddressingIsRefused) {
+  if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+  for (const char* term : {"dumb", "no-such-terminal"}) {
+    SCOPED_TRACE(term);
+    Tmux tmux({}, "TERM=" + std::string(term) + " " + kProbe + "; echo EXIT=$?; sleep 30", 80, 25);
+    EXPECT_TRUE(tmux.shows("EXIT=1")) << tmux.screen();
+    EXPECT_NE(tmux.screen().find("This terminal cannot be used (check the TERM setting)."),
+              std::string::npos)
+        << tmux.screen();
+    EXPECT_EQ(tmux.screen().find("KEY PROBE"), std::string::npos) << tmux.screen();
+  }
+}
+
 TEST(Pipe, KeysFromStandardInputAndTheLastScreenOnStandardOutput) {
   testsupport::TempDir dir;
   struct Case {

@@ -43,26 +43,6 @@ Decimal exact_decimal(double x) {
   return from_text(s.substr(0, dot), s.substr(dot + 1));
 }
 
-Decimal decimal_to_place(double x, int places) {
-  x = std::fabs(x);
-  if (x == 0.0 || !std::isfinite(x)) return Decimal{};
-  if (places < 0 || places > 40 || x >= 1e15) return exact_decimal(x);
-  // Three guard digits: the C library rounds correctly at the last one, and that rounding can
-  // only reach the digits kept when it carries through all three, leaving "000".
-  const int printed = places + 3;
-  char buf[128];
-  const int n = std::snprintf(buf, sizeof buf, "%.*f", printed, x);
-  std::string_view s(buf, static_cast<std::size_t>(n));
-  if (s.substr(s.size() - 3) == "000") {
-    // Then the digits are exact only when the value ends within the printed places, which it
-    // does when it has no more fraction bits than that.
-    const double scaled = std::ldexp(x, printed);
-    if (scaled != std::floor(scaled)) return exact_decimal(x);
-  }
-  const std::size_t dot = s.find('.');
-  return from_text(s.substr(0, dot), s.substr(dot + 1, static_cast<std::size_t>(places)));
-}
-
 namespace {
 
 // Adds one at the last digit of `d`; returns true when the carry runs out of the front.
@@ -79,11 +59,6 @@ bool increment(std::string& d) {
 }
 
 }  // namespace
-
-bool Fixed::is_zero() const {
-  return int_part.find_first_not_of('0') == std::string::npos &&
-         frac_part.find_first_not_of('0') == std::string::npos;
-}
 
 Fixed round_fixed(const Decimal& v, int decimals, int shift) {
   int point = v.point + shift;
@@ -120,26 +95,6 @@ Fixed round_fixed(const Decimal& v, int decimals, int shift) {
   std::size_t nz = f.int_part.find_first_not_of('0');
   f.int_part.erase(0, nz == std::string::npos ? f.int_part.size() : nz);
   return f;
-}
-
-Decimal round_significant(const Decimal& v, int significant) {
-  Decimal out;
-  if (v.digits.empty()) {
-    out.digits.assign(static_cast<std::size_t>(significant), '0');
-    return out;
-  }
-  out.point = v.point;
-  if (static_cast<int>(v.digits.size()) <= significant) {
-    out.digits = v.digits + std::string(significant - v.digits.size(), '0');
-    return out;
-  }
-  out.digits = v.digits.substr(0, static_cast<std::size_t>(significant));
-  if (v.digits[static_cast<std::size_t>(significant)] >= '5' && increment(out.digits)) {
-    out.digits.insert(out.digits.begin(), '1');
-    out.digits.pop_back();
-    ++out.point;
-  }
-  return out;
 }
 
 }  // namespace rec::detail

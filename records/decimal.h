@@ -1,6 +1,7 @@
-// Exact decimal digits of a double and rounding of them, halves away from zero. Every field
-// of the writer is built from these digits, so a value is rounded on its exact binary value:
-// 0.125 rounds to 0.13, while 0.1f (0.100000001490116...) rounds as the value it really is.
+// Exact decimal digits of a double and rounding of them, halves away from zero: the rounding of
+// the exact binary value that the writer's fields follow (0.125 rounds to 0.13, while 0.1f,
+// 0.100000001490116..., rounds as the value it really is), taken by the fixed fields of a
+// scaled format and by the checks of the writer's digits.
 #pragma once
 
 #include <string>
@@ -15,21 +16,13 @@ struct Decimal {
 };
 
 Decimal exact_decimal(double x);
-// The digits of |x| exact down to the `places`-th place after the point, the rest dropped: all
-// that rounding to places - 1 decimals needs, and much cheaper to find than every digit.
-Decimal decimal_to_place(double x, int places);
 
 // The digits of |x| * 10^shift rounded half away from zero to `decimals` places after the point:
 // the integer part (possibly empty) and exactly `decimals` fraction digits.
 struct Fixed {
   std::string int_part;
   std::string frac_part;
-  bool is_zero() const;
 };
 Fixed round_fixed(const Decimal& v, int decimals, int shift = 0);
-
-// |x| rounded half away from zero to `significant` digits (significant >= 1): the digits and
-// the exponent such that value = 0.digits * 10^exponent. Zero gives all zeros and exponent 0.
-Decimal round_significant(const Decimal& v, int significant);
 
 }  // namespace rec::detail

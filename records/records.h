@@ -66,6 +66,7 @@ class Items {
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
       values_.emplace_back(std::string(std::string_view(v)));
     } else {
+      if constexpr (requires { v.size(); }) values_.reserve(values_.size() + v.size());
       for (const auto& e : v) add(e);
     }
     return *this;

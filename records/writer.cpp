@@ -1,8 +1,19 @@
-// The formatted writer: walks the compiled edits over the items of one write.
+// The formatted writer: walks the compiled edits over the items of one write and builds each
+// field at the end of the output text.
+//
+// Halves are rounded away from zero on the exact binary value. Most fields take a short road:
+// the value times a power of ten that a double holds exactly, rounded to a whole number, whose
+// digits are the field's whenever the product lies clearly away from a half. The others take
+// their digits from std::to_chars, which rounds the exact binary value correctly but sends an
+// exact tie to the even digit: a tie is found exactly beforehand from the bits of the value,
+// written exactly with one digit more, and its last 5 rounded away from zero by hand.
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "records/decimal.h"
@@ -15,162 +26,146 @@ namespace {
 using detail::Edit;
 using detail::Op;
 
-std::string stars(int w) { return std::string(static_cast<std::size_t>(w), '*'); }
+// The powers of ten that a double holds exactly.
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kExactPowers = 22;
 
-std::string right(const std::string& s, int w) {
-  if (static_cast<int>(s.size()) > w) return stars(w);
-  return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
+// The powers of five that a double's 53-bit significand can be a multiple of.
+constexpr std::uint64_t kPow5[] = {1ULL,
+                                   5ULL,
+                                   25ULL,
+                                   125ULL,
+                                   625ULL,
+                                   3125ULL,
+                                   15625ULL,
+                                   78125ULL,
+                                   390625ULL,
+                                   1953125ULL,
+                                   9765625ULL,
+                                   48828125ULL,
+                                   244140625ULL,
+                                   1220703125ULL,
+                                   6103515625ULL,
+                                   30517578125ULL,
+                                   152587890625ULL,
+                                   762939453125ULL,
+                                   3814697265625ULL,
+                                   19073486328125ULL,
+                                   95367431640625ULL,
+                                   476837158203125ULL,
+                                   2384185791015625ULL};
+
+// Whether ax * 10^places lies exactly halfway between two integers (ax finite, >= 0). With ax
+// = m * 2^e, m odd, that is when e = -(places + 1) and, for places < 0, m is a multiple of
+// 5^-places: ax * 10^places * 2 is then an odd integer. Exact, from the bits of ax.
+bool is_tie(double ax, int places) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(ax);
+  const int biased = static_cast<int>(bits >> 52);
+  std::uint64_t m = bits & ((1ULL << 52) - 1);
+  int e = -1074;
+  if (biased != 0) {
+    m |= 1ULL << 52;
+    e = biased - 1075;
+  }
+  if (m == 0) return false;
+  const int zeros = std::countr_zero(m);
+  if (e + zeros != -(places + 1)) return false;
+  return places >= 0 || (-places <= kExactPowers && (m >> zeros) % kPow5[-places] == 0);
 }
 
-// Iw[.m]: right-justified, at least m digits.
-std::string write_integer(std::int64_t v, const Edit& e) {
-  std::string digits = std::to_string(v < 0 ? -(v + 1) + 1ULL : static_cast<std::uint64_t>(v));
-  if (e.m >= 0) {
-    if (v == 0 && e.m == 0) digits.clear();
-    if (static_cast<int>(digits.size()) < e.m) digits.insert(0, e.m - digits.size(), '0');
+// Adds one at the last digit of a digit text, passing over a point; true when the carry runs
+// out of the front.
+bool increment(char* first, char* last) {
+  for (char* p = last; p-- > first;) {
+    if (*p == '.') continue;
+    if (*p != '9') {
+      ++*p;
+      return false;
+    }
+    *p = '0';
   }
-  return right((v < 0 ? "-" : "") + digits, e.w);
-}
-
-// Fw.d with scale factor k: the value times 10^k. The leading zero before the point is written
-// when the field has room for it and dropped otherwise (".500" in F4.3). A negative value that
-// rounds to zero keeps its minus sign ("-0.00" for -0.001 in F8.2), as the common Fortran
-// processors write it; a zero, also a negative zero, has none.
-//
-// The common case takes a short road to the field: the nearest whole number to |x|·10^d,
-// worked out in double, is the exact value's own whenever the product lies clearly away from a
-// half (a double holds it to within half a unit in its last place); halves and near-halves,
-// and texts too wide for the field, take the exact road.
-bool short_fixed(double x, int w, int d, std::string& field) {
-  static constexpr double kPow10[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
-                                      1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
-  if (d > 17) return false;
-  const double p = std::fabs(x) * kPow10[d];
-  if (!(p < 4.0e15)) return false;
-  const double whole = std::floor(p);
-  const double frac = p - whole;
-  if (std::fabs(frac - 0.5) <= p * 0x1p-51) return false;
-  char digits[24];
-  const auto r = std::to_chars(digits, digits + sizeof digits,
-                               static_cast<std::uint64_t>(frac > 0.5 ? whole + 1 : whole));
-  const int n = static_cast<int>(r.ptr - digits);
-  const int before = n > d ? n - d : 0;  // digits before the point; none: a leading zero
-  const int len = (x < 0 ? 1 : 0) + (before > 0 ? before : 1) + 1 + d;
-  if (len > w) return false;
-  field.assign(static_cast<std::size_t>(w - len), ' ');
-  if (x < 0) field += '-';
-  if (before > 0) {
-    field.append(digits, static_cast<std::size_t>(before));
-  } else {
-    field += '0';
-  }
-  field += '.';
-  if (n < d) field.append(static_cast<std::size_t>(d - n), '0');
-  field.append(digits + before, static_cast<std::size_t>(n - before));
   return true;
 }
 
-std::string fixed_text(double x, int w, int d, int scale) {
-  if (!std::isfinite(x)) return stars(w);
-  if (std::string field; scale == 0 && short_fixed(x, w, d, field)) return field;
-  detail::Fixed f = detail::round_fixed(detail::decimal_to_place(x, d + scale + 1), d, scale);
-  std::string sign = x < 0 ? "-" : "";
-  std::string body = f.int_part + "." + f.frac_part;
-  if (f.int_part.empty()) {
-    std::string with_zero = sign + "0" + body;
-    if (static_cast<int>(with_zero.size()) <= w || d == 0) return right(with_zero, w);
-  }
-  return right(sign + body, w);
-}
+// Short pieces of a field are copied and filled in blocks of this many characters (a few
+// instructions, where a copy of a length known only at run time is a library call); every
+// buffer they go to or come from keeps that much room beyond its end.
+constexpr std::size_t kBlock = 16;
 
-// Ew.d (Dw.d) with scale factor k: k <= 0 gives 0.{|k| zeros}{d+k digits}, k > 0 gives k digits
-// before the point and d-k+1 after. The exponent has two digits after its letter, or three
-// digits without the letter beyond 99; Ew.dEe gives e digits after the letter.
-std::string exponent_text(double x, int w, int d, int scale, char letter, int exp_digits) {
-  if (!std::isfinite(x)) return stars(w);
-  if (scale <= -d || scale >= d + 2) return stars(w);
-  int significant = scale > 0 ? d + 1 : d + scale;
-  detail::Decimal v = detail::exact_decimal(x);
-  detail::Decimal r = detail::round_significant(v, significant);
-  int exponent = v.digits.empty() ? 0 : r.point - scale;
-  std::string mantissa;
-  if (scale > 0) {
-    mantissa = r.digits.substr(0, static_cast<std::size_t>(scale)) + "." +
-               r.digits.substr(static_cast<std::size_t>(scale));
+// Copies n characters from `from`, which has kBlock readable characters at least, to `to`.
+char* copy_block(const char* from, std::size_t n, char* to) {
+  if (n <= kBlock) {
+    std::memcpy(to, from, kBlock);
   } else {
-    mantissa.assign(1, '.');
-    mantissa.append(static_cast<std::size_t>(-scale), '0');
-    mantissa += r.digits;
+    std::memcpy(to, from, n);
   }
-  int ae = std::abs(exponent);
-  std::string exp_text;
-  std::string es = std::to_string(ae);
-  if (exp_digits > 0) {
-    if (static_cast<int>(es.size()) > exp_digits) return stars(w);
-    exp_text = std::string(1, letter) + (exponent < 0 ? "-" : "+") +
-               std::string(exp_digits - es.size(), '0') + es;
-  } else if (ae <= 99) {
-    exp_text = std::string(1, letter) + (exponent < 0 ? "-" : "+") + (ae < 10 ? "0" : "") + es;
-  } else if (ae <= 999) {
-    exp_text = std::string(exponent < 0 ? "-" : "+") + es;
+  return to + n;
+}
+
+// Fills n characters at `to` with c.
+char* fill_block(std::size_t n, char c, char* to) {
+  if (n <= kBlock) {
+    std::memset(to, c, kBlock);
   } else {
-    return stars(w);
+    std::memset(to, c, n);
   }
-  std::string sign = x < 0 ? "-" : "";
-  std::string text = sign + mantissa + exp_text;
-  if (scale <= 0 && static_cast<int>(text.size()) < w) text = sign + "0" + mantissa + exp_text;
-  return right(text, w);
+  return to + n;
 }
 
-// Whether a fixed-field text reads back within 1 % of the non-zero value x, and not as zero.
-// The text is read back as a reader of the file would: with its own point, without the scale
-// factor.
-bool reads_back(const std::string& text, double x, int d, int scale) {
-  double back = 0.0;
-  return parse_real(text, d, back) && back != 0.0 &&
-         std::fabs(back * std::pow(10.0, -scale) - x) <= 0.01 * std::fabs(x);
-}
-
-// The exponent form of Fw.d: 1PEw.d with d = w - 7, or as many digits as fit; empty when none
-// fits.
-std::string exponent_fallback(double x, int w) {
-  int digits = w - 7;
-  if (digits < 0) digits = w - 6 - (x < 0 ? 1 : 0);
-  if (digits < 0) return {};
-  std::string text = exponent_text(x, w, digits, 1, 'E', 0);
-  return text.front() == '*' ? std::string() : text;
-}
-
-// Fw.d for a value the fixed form would lose. Too large for the field: the same width with
-// fewer decimals when a fixed form fits, else the exponent form. With the Stored policy also a
-// non-zero value that would read back as zero or more than 1 % off: the fewest more decimals
-// that read back within 1 %, else the exponent form. Asterisks only when nothing fits; a value
-// that the fixed form only rounds (it still reads back as a number) keeps that form when
-// nothing better fits, as asterisks would make the whole record unreadable.
-std::string fixed_field_text(double x, int w, int d, int scale, RealPolicy policy) {
-  std::string text = fixed_text(x, w, d, scale);
-  if (!std::isfinite(x)) return text;
-  if (text.front() == '*') {
-    for (int fewer = d - 1; fewer >= 0; --fewer) {
-      std::string shorter = fixed_text(x, w, fewer, scale);
-      if (shorter.front() != '*') return shorter;
-    }
-    std::string exponent = exponent_fallback(x, w);
-    return exponent.empty() ? text : exponent;
+// A field's text in a reused buffer: begin() makes room for the longest text the field can
+// take, so that the pieces go in without further checks.
+class FieldText {
+ public:
+  void begin(std::size_t room) {
+    if (buf_.size() < room + kBlock) buf_.resize(room + kBlock);
+    end_ = buf_.data();
   }
-  if (policy == RealPolicy::Report || x == 0.0 || reads_back(text, x, d, scale)) return text;
-  for (int more = d + 1;; ++more) {
-    std::string longer = fixed_text(x, w, more, scale);
-    if (longer.front() == '*') break;
-    if (reads_back(longer, x, more, scale)) return longer;
+  void put(char c) { *end_++ = c; }
+  void put(std::string_view s) { end_ = std::copy(s.begin(), s.end(), end_); }
+  void fill(std::size_t n, char c) { end_ = fill_block(n, c, end_); }
+  // One character more at position `at`.
+  void insert(std::size_t at, char c) {
+    std::copy_backward(buf_.data() + at, end_, end_ + 1);
+    buf_[at] = c;
+    ++end_;
   }
-  std::string exponent = exponent_fallback(x, w);
-  return exponent.empty() ? text : exponent;
-}
+  std::size_t size() const { return static_cast<std::size_t>(end_ - buf_.data()); }
+  std::string_view view() const { return {buf_.data(), size()}; }
 
+ private:
+  std::string buf_;
+  char* end_ = nullptr;
+};
+
+// The text of a write, grown in large steps and written through a pointer, so that a field goes
+// in without a check for each character.
+class Output {
+ public:
+  explicit Output(std::size_t expected) { text_.resize(expected); }
+  // Room for n more characters, and a block beyond them: where they go.
+  char* room(std::size_t n) {
+    if (used_ + n + 2 * kBlock > text_.size())
+      text_.resize(std::max(2 * text_.size(), used_ + n + 2 * kBlock));
+    return text_.data() + used_;
+  }
+  // The characters written up to `end` are kept.
+  void keep(const char* end) { used_ = static_cast<std::size_t>(end - text_.data()); }
+  std::string take() {
+    text_.resize(used_);
+    return std::move(text_);
+  }
+
+ private:
+  std::string text_;
+  std::size_t used_ = 0;
+};
+
+// The fields of one write, built in reused buffers and appended to the output.
 class Writer {
  public:
-  Writer(const std::vector<Value>& items, RealPolicy policy) : items_(items), policy_(policy) {}
+  Writer(const std::vector<Value>& items, RealPolicy policy)
+      : items_(items), policy_(policy), out_(64 + 12 * items.size()) {}
 
   std::string run(const detail::Program& p) {
     std::size_t pos = 0;
@@ -187,27 +182,9 @@ class Writer {
       const Edit& e = p.edits[pos];
       if (e.is_data()) {
         if (next_ == items_.size()) break;
-        put(field(e, items_[next_++]));
-      } else {
-        switch (e.op) {
-          case Op::Skip:
-            pending_ += static_cast<std::size_t>(e.w);
-            break;
-          case Op::Literal:
-            put(e.text);
-            break;
-          case Op::NewLine:
-            end_line();
-            break;
-          case Op::Scale:
-            scale_ = e.w;
-            break;
-          case Op::Colon:
-            if (next_ == items_.size()) return finish();
-            break;
-          default:
-            break;
-        }
+        field(e, items_[next_++]);
+      } else if (!control(e)) {
+        return finish();
       }
       ++pos;
     }
@@ -215,31 +192,82 @@ class Writer {
   }
 
  private:
-  // Blanks of X are written only when something follows them on the line, so an X at the end
-  // of a record adds no trailing blanks.
-  void put(const std::string& s) {
-    line_.append(pending_, ' ');
+  // A control edit; false when a colon ends the record.
+  bool control(const Edit& e) {
+    switch (e.op) {
+      case Op::Skip:
+        pending_ += static_cast<std::size_t>(e.w);
+        break;
+      case Op::Literal:
+        out_.keep(copy(e.text, begin_field(e.text.size())));
+        break;
+      case Op::NewLine:
+        end_line();
+        break;
+      case Op::Scale:
+        scale_ = e.w;
+        break;
+      case Op::Colon:
+        return next_ != items_.size();
+      default:
+        break;
+    }
+    return true;
+  }
+
+  static char* copy(std::string_view s, char* to) {
+    for (char c : s) *to++ = c;
+    return to;
+  }
+  static char* fill(std::size_t n, char c, char* to) { return fill_block(n, c, to); }
+
+  // Room for a field of n characters, after the blanks of X before it: blanks of X are written
+  // only when something follows them on the line, so an X at the end of a record adds no
+  // trailing blanks.
+  char* begin_field(std::size_t n) {
+    char* to = fill(pending_, ' ', out_.room(pending_ + n));
     pending_ = 0;
-    line_ += s;
+    return to;
   }
   void end_line() {
-    out_ += line_;
-    out_ += '\n';
-    line_.clear();
+    *out_.room(1) = '\n';
+    out_.keep(out_.room(1) + 1);
     pending_ = 0;
   }
   std::string finish() {
     end_line();
-    return std::move(out_);
+    return out_.take();
   }
 
-  std::string field(const Edit& e, const Value& v) {
+  // Lw: T or F.
+  void logical(bool value, int w) {
+    field_.begin(1);
+    field_.put(value ? 'T' : 'F');
+    place(field_.view(), w);
+  }
+
+  // A text of field_ right-justified in w columns, or w asterisks when it does not fit.
+  void place(std::string_view text, int w) {
+    const std::size_t width = static_cast<std::size_t>(w);
+    char* to = begin_field(width);
+    if (text.size() > width) {
+      out_.keep(fill(width, '*', to));
+    } else {
+      out_.keep(copy_block(text.data(), text.size(), fill(width - text.size(), ' ', to)));
+    }
+  }
+  void stars(int w) {
+    const std::size_t width = static_cast<std::size_t>(w);
+    out_.keep(fill(width, '*', begin_field(width)));
+  }
+
+  void field(const Edit& e, const Value& v) {
     switch (e.op) {
       case Op::Integer:
-        if (auto* i = std::get_if<std::int64_t>(&v)) return write_integer(*i, e);
+        if (auto* i = std::get_if<std::int64_t>(&v)) return integer(*i, e);
         if (auto* x = std::get_if<double>(&v)) {
           if (!std::isfinite(*x) || std::fabs(*x) >= 9.2e18) return stars(e.w);
-          return write_integer(static_cast<std::int64_t>(std::llround(*x)), e);
+          return integer(static_cast<std::int64_t>(std::llround(*x)), e);
         }
         break;
       case Op::Fixed:
@@ -248,17 +276,11 @@ class Writer {
         if (auto* i = std::get_if<std::int64_t>(&v)) return real(e, static_cast<double>(*i));
         break;
       case Op::Logical:
-        if (auto* b = std::get_if<bool>(&v)) return right(*b ? "T" : "F", e.w);
-        if (auto* i = std::get_if<std::int64_t>(&v)) return right(*i != 0 ? "T" : "F", e.w);
+        if (auto* b = std::get_if<bool>(&v)) return logical(*b, e.w);
+        if (auto* i = std::get_if<std::int64_t>(&v)) return logical(*i != 0, e.w);
         break;
       case Op::Text:
-        if (auto* s = std::get_if<std::string>(&v)) {
-          if (e.w == 0) return *s;
-          std::size_t w = static_cast<std::size_t>(e.w);
-          // A text longer than the field keeps its first w characters; a shorter one is
-          // right-justified.
-          return s->size() >= w ? s->substr(0, w) : std::string(w - s->size(), ' ') + *s;
-        }
+        if (auto* s = std::get_if<std::string>(&v)) return text(*s, e.w);
         break;
       default:
         break;
@@ -266,9 +288,334 @@ class Writer {
     throw FormatError("item of the wrong kind for its edit descriptor");
   }
 
-  std::string real(const Edit& e, double x) {
-    if (e.op == Op::Fixed) return fixed_field_text(x, e.w, e.d, scale_, policy_);
-    return exponent_text(x, e.w, e.d, scale_, e.letter, e.e);
+  // Aw: a text longer than the field keeps its first w characters; a shorter one is
+  // right-justified. A: the item's own length.
+  void text(const std::string& s, int w) {
+    if (w == 0) return out_.keep(copy(s, begin_field(s.size())));
+    const std::size_t width = static_cast<std::size_t>(w);
+    char* to = begin_field(width);
+    if (s.size() >= width) return out_.keep(copy(std::string_view(s).substr(0, width), to));
+    out_.keep(copy(s, fill(width - s.size(), ' ', to)));
+  }
+
+  // Iw[.m]: right-justified, at least m digits. The digits go straight to their place in the
+  // output, their number known beforehand.
+  void integer(std::int64_t v, const Edit& e) {
+    const std::uint64_t magnitude =
+        v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    const std::size_t n = v == 0 && e.m == 0 ? 0 : digit_count(magnitude);
+    const std::size_t zeros = e.m > 0 && n < static_cast<std::size_t>(e.m) ? e.m - n : 0;
+    const std::size_t length = (v < 0 ? 1 : 0) + zeros + n;
+    const std::size_t width = static_cast<std::size_t>(e.w);
+    if (length > width) return stars(e.w);
+    char* to = fill(width - length, ' ', begin_field(width));
+    if (v < 0) *to++ = '-';
+    to = fill(zeros, '0', to);
+    if (n > 0) std::to_chars(to, to + n, magnitude);
+    out_.keep(to + n);
+  }
+
+  // The number of decimal digits of m (one for zero): from its bit width, which gives it or one
+  // more.
+  static std::size_t digit_count(std::uint64_t m) {
+    static constexpr std::uint64_t kPowers[] = {1ULL,
+                                                10ULL,
+                                                100ULL,
+                                                1000ULL,
+                                                10000ULL,
+                                                100000ULL,
+                                                1000000ULL,
+                                                10000000ULL,
+                                                100000000ULL,
+                                                1000000000ULL,
+                                                10000000000ULL,
+                                                100000000000ULL,
+                                                1000000000000ULL,
+                                                10000000000000ULL,
+                                                100000000000000ULL,
+                                                1000000000000000ULL,
+                                                10000000000000000ULL,
+                                                100000000000000000ULL,
+                                                1000000000000000000ULL,
+                                                10000000000000000000ULL};
+    const int t = (std::bit_width(m | 1) * 1233) >> 12;
+    return static_cast<std::size_t>(t + 1 - ((m | 1) < kPowers[t] ? 1 : 0));
+  }
+
+  void real(const Edit& e, double x) {
+    if (!std::isfinite(x)) return stars(e.w);
+    if (e.op == Op::Exponent) {
+      if (!exponent_text(x, e.w, e.d, scale_, e.letter, e.e)) return stars(e.w);
+      return place(field_.view(), e.w);
+    }
+    fixed_field(x, e.w, e.d);
+  }
+
+  // Fw.d for a value the fixed form would lose. Too large for the field: the same width with
+  // fewer decimals when a fixed form fits, else the exponent form. With the Stored policy also
+  // a non-zero value that would read back as zero or more than 1 % off: the fewest more
+  // decimals that read back within 1 %, else the exponent form. Asterisks only when nothing
+  // fits; a value that the fixed form only rounds (it still reads back as a number) keeps
+  // that form when nothing better fits, as asterisks would make the whole record unreadable.
+  void fixed_field(double x, int w, int d) {
+    if (!fixed_text(x, w, d)) {
+      for (int fewer = d - 1; fewer >= 0; --fewer)
+        if (fixed_text(x, w, fewer)) return place(field_.view(), w);
+      if (exponent_fallback(x, w)) return place(field_.view(), w);
+      return stars(w);
+    }
+    if (policy_ == RealPolicy::Report || x == 0.0 || reads_back(x, d))
+      return place(field_.view(), w);
+    for (int more = d + 1; fixed_text(x, w, more); ++more)
+      if (reads_back(x, more)) return place(field_.view(), w);
+    if (!exponent_fallback(x, w)) fixed_text(x, w, d);
+    place(field_.view(), w);
+  }
+
+  // Whether the fixed text in field_ (d decimals) reads back within 1 % of the non-zero x, and
+  // not as zero. The text is read back as a reader of the file would: with its own point,
+  // without the scale factor. A value of at least 51 units of the last place is within 1 %
+  // whatever its rounding, without reading it.
+  bool reads_back(double x, int d) const {
+    const int places = d + scale_;
+    if (places >= 0 && places <= kExactPowers && std::fabs(x) * kPow10[places] >= 51.0) return true;
+    double back = 0.0;
+    return parse_real(field_.view(), d, back) && back != 0.0 &&
+           std::fabs(back * std::pow(10.0, -scale_) - x) <= 0.01 * std::fabs(x);
+  }
+
+  // The exponent form of Fw.d in field_: 1PEw.d with d = w - 7, or as many digits as fit; false
+  // when none fits.
+  bool exponent_fallback(double x, int w) {
+    int digits = w - 7;
+    if (digits < 0) digits = w - 6 - (x < 0 ? 1 : 0);
+    return digits >= 0 && exponent_text(x, w, digits, 1, 'E', 0) &&
+           field_.size() <= static_cast<std::size_t>(w);
+  }
+
+  // Fw.d with the scale factor in field_: the value times 10^k with d decimals; false when it
+  // does not fit in w columns. The leading zero before the point is written when the field has
+  // room for it and dropped otherwise (".500" in F4.3). A negative value that rounds to zero
+  // keeps its minus sign ("-0.00" for -0.001 in F8.2), as the common Fortran processors write
+  // it; a zero, also a negative zero, has none.
+  bool fixed_text(double x, int w, int d) {
+    std::string_view int_part, frac_part;
+    digits(std::fabs(x), d, int_part, frac_part);
+    const bool negative = x < 0;
+    const std::size_t width = static_cast<std::size_t>(w);
+    std::size_t length = (negative ? 1 : 0) + int_part.size() + 1 + frac_part.size();
+    const bool zero = int_part.empty() && (length + 1 <= width || d == 0);
+    if (zero) ++length;
+    if (length > width) return false;
+    field_.begin(length);
+    if (negative) field_.put('-');
+    if (zero) field_.put('0');
+    field_.put(int_part);
+    field_.put('.');
+    field_.put(frac_part);
+    return true;
+  }
+
+  // The digits of ax * 10^k rounded half away from zero to d decimals: the integer part without
+  // leading zeros (empty below one) and exactly d fraction digits. A scale factor, which only
+  // a format that writes an exponent field before its fixed fields has, takes the full decimal
+  // expansion.
+  void digits(double ax, int d, std::string_view& int_part, std::string_view& frac_part) {
+    if (scale_ != 0) {
+      scaled_ = detail::round_fixed(detail::exact_decimal(ax), d, scale_);
+      int_part = scaled_.int_part;
+      frac_part = scaled_.frac_part;
+      return;
+    }
+    if (short_digits(ax, d, int_part, frac_part)) return;
+    // A double has at most 309 digits before the point; one place more for a carry.
+    reserve_digits(static_cast<std::size_t>(d) + 320);
+    char* first = digits_.data() + 1;
+    char* last = digits_.data() + digits_.size();
+    // A tie ends exactly one place further in a 5: written exactly, that 5 is rounded away from
+    // zero by hand.
+    const bool tie = is_tie(ax, d);
+    char* end = std::to_chars(first, last, ax, std::chars_format::fixed, tie ? d + 1 : d).ptr;
+    if (tie) {
+      end -= d == 0 ? 2 : 1;  // the 5, and for no decimals the point before it
+      if (increment(first, end)) *--first = '1';
+    }
+    split(std::string_view(first, static_cast<std::size_t>(end - first)), d, d > 0, int_part,
+          frac_part);
+  }
+
+  // The common case takes a short road: the nearest whole number to ax * 10^d, worked out in
+  // double, is the exact value's own whenever the product lies clearly away from a half (a
+  // double holds it to within half a unit in its last place). False for halves and
+  // near-halves, and for products beyond the whole numbers a double holds.
+  bool short_digits(double ax, int d, std::string_view& int_part, std::string_view& frac_part) {
+    if (d > kExactPowers) return false;
+    const double p = ax * kPow10[d];
+    if (!(p < 4.0e15)) return false;
+    const double whole = std::floor(p);
+    const double frac = p - whole;
+    if (std::fabs(frac - 0.5) <= p * 0x1p-51) return false;
+    char number[24];
+    char* end = std::to_chars(number, number + sizeof number,
+                              static_cast<std::uint64_t>(frac > 0.5 ? whole + 1 : whole))
+                    .ptr;
+    // The digits with zeros in front up to d of them, so that the last d are the decimals.
+    const std::size_t length = static_cast<std::size_t>(end - number);
+    const std::size_t places = static_cast<std::size_t>(d);
+    const std::size_t zeros = length < places ? places - length : 0;
+    reserve_digits(places + sizeof number);
+    char* first = digits_.data();
+    std::fill(first, first + zeros, '0');
+    std::copy(number, end, first + zeros);
+    split(std::string_view(first, zeros + length), d, false, int_part, frac_part);
+    return true;
+  }
+
+  // A digit text with d decimals at its end, with or without a point before them, as the integer
+  // part without a lone zero and the fraction digits.
+  static void split(std::string_view text, int d, bool point, std::string_view& int_part,
+                    std::string_view& frac_part) {
+    const std::size_t places = static_cast<std::size_t>(d);
+    int_part = text.substr(0, text.size() - places - (point ? 1 : 0));
+    if (int_part == "0") int_part = {};
+    frac_part = text.substr(text.size() - places);
+  }
+
+  // Ew.d (Dw.d) with scale factor k in field_: k <= 0 gives 0.{|k| zeros}{d+k digits}, k > 0
+  // gives k digits before the point and d-k+1 after. The exponent has two digits after its
+  // letter, or three digits without the letter beyond 99; Ew.dEe gives e digits after the
+  // letter. False when the field cannot be written.
+  bool exponent_text(double x, int w, int d, int scale, char letter, int exp_digits) {
+    if (scale <= -d || scale >= d + 2) return false;
+    const int significant = scale > 0 ? d + 1 : d + scale;
+    const double ax = std::fabs(x);
+    int decimal_exponent = 0;
+    const std::string_view mantissa = significant_digits(ax, significant, decimal_exponent);
+    const int exponent = ax == 0.0 ? 0 : decimal_exponent + 1 - scale;
+    field_.begin(mantissa.size() + static_cast<std::size_t>(std::abs(scale)) +
+                 static_cast<std::size_t>(exp_digits) + 16);
+    if (x < 0) field_.put('-');
+    if (scale > 0) {
+      field_.put(mantissa.substr(0, static_cast<std::size_t>(scale)));
+      field_.put('.');
+      field_.put(mantissa.substr(static_cast<std::size_t>(scale)));
+    } else {
+      field_.put('.');
+      field_.fill(static_cast<std::size_t>(-scale), '0');
+      field_.put(mantissa);
+    }
+    if (!exponent_part(exponent, letter, exp_digits)) return false;
+    // The leading zero only when the field has room for it.
+    if (scale <= 0 && field_.size() < static_cast<std::size_t>(w))
+      field_.insert(x < 0 ? 1 : 0, '0');
+    return true;
+  }
+
+  // The first `significant` digits of ax rounded half away from zero, and the decimal exponent
+  // of the first: ax ~ d.ddd * 10^decimal_exponent.
+  std::string_view significant_digits(double ax, int significant, int& decimal_exponent) {
+    reserve_digits(static_cast<std::size_t>(significant) + 64);
+    if (short_significant(ax, significant, decimal_exponent))
+      return {digits_.data(), static_cast<std::size_t>(significant)};
+    std::string_view digits = scientific(ax, significant - 1, decimal_exponent);
+    // A tie that went to the even digit went towards zero, so the exponent is the value's own
+    // and the tie lies just after the last digit: written exactly with one digit more, its last
+    // 5 is rounded away from zero by hand.
+    if (is_tie(ax, significant - 1 - decimal_exponent)) {
+      digits = scientific(ax, significant, decimal_exponent);
+      digits.remove_suffix(1);
+      char* first = digits_.data() + (digits.data() - digits_.data());
+      if (increment(first, first + digits.size())) {
+        *first = '1';
+        ++decimal_exponent;
+      }
+    }
+    return digits;
+  }
+
+  // The short road of the exponent fields: with the decimal exponent X of ax known, the
+  // nearest whole number to ax * 10^(significant - 1 - X), worked out in double with an exact
+  // power of ten, has the digits wanted whenever it lies clearly away from a half. X is first
+  // taken from the binary exponent, which gives it or one less; one less shows as one digit
+  // too many, and is taken again one higher. False for halves and near-halves, and where the
+  // power of ten or the whole number is beyond what a double holds exactly.
+  bool short_significant(double ax, int significant, int& decimal_exponent) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(ax);
+    const int biased = static_cast<int>(bits >> 52);
+    if (biased == 0 || significant > 15) return false;
+    // floor(e * log10(2)) for the binary exponent e, exact for |e| <= 2620.
+    int exponent = ((biased - 1023) * 315653) >> 20;
+    for (int attempt = 0; attempt < 2; ++attempt, ++exponent) {
+      const int places = significant - 1 - exponent;
+      if (places > kExactPowers || places < -kExactPowers) return false;
+      const double p = places >= 0 ? ax * kPow10[places] : ax / kPow10[-places];
+      const double whole = std::floor(p);
+      const double frac = p - whole;
+      if (std::fabs(frac - 0.5) <= p * 0x1p-51) return false;
+      const std::uint64_t n = static_cast<std::uint64_t>(frac > 0.5 ? whole + 1 : whole);
+      const std::uint64_t low = static_cast<std::uint64_t>(kPow10[significant - 1]);
+      const std::uint64_t high = low * 10;
+      if (n > high) continue;  // the exponent was one less than the value's
+      if (n < low) return false;
+      char* first = digits_.data();
+      if (n == high) {
+        // Rounded up to the next power of ten.
+        first[0] = '1';
+        std::fill_n(first + 1, significant - 1, '0');
+        decimal_exponent = exponent + 1;
+      } else {
+        std::to_chars(first, first + digits_.size(), n);
+        decimal_exponent = exponent;
+      }
+      return true;
+    }
+    return false;
+  }
+
+  // ax in scientific form with `precision` digits after the first: the digits without the point
+  // (the first moved onto the point), and the exponent.
+  std::string_view scientific(double ax, int precision, int& decimal_exponent) {
+    char* first = digits_.data();
+    char* end =
+        std::to_chars(first, first + digits_.size(), ax, std::chars_format::scientific, precision)
+            .ptr;
+    const char* e = precision == 0 ? first + 1 : first + precision + 2;
+    int exponent = 0;
+    for (const char* p = e + 2; p < end; ++p) exponent = exponent * 10 + (*p - '0');
+    decimal_exponent = e[1] == '-' ? -exponent : exponent;
+    if (precision == 0) return {first, 1};
+    first[1] = first[0];
+    return {first + 1, static_cast<std::size_t>(precision) + 1};
+  }
+
+  // The buffer std::to_chars writes into, grown when a field needs more than it had.
+  void reserve_digits(std::size_t n) {
+    if (digits_.size() < n) digits_.resize(n);
+  }
+
+  // The exponent after the mantissa in field_; false when it does not fit its digits.
+  bool exponent_part(int exponent, char letter, int exp_digits) {
+    const int ae = std::abs(exponent);
+    char buf[8];
+    const std::size_t n =
+        static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, ae).ptr - buf);
+    const char sign = exponent < 0 ? '-' : '+';
+    if (exp_digits > 0) {
+      if (n > static_cast<std::size_t>(exp_digits)) return false;
+      field_.put(letter);
+      field_.put(sign);
+      field_.fill(static_cast<std::size_t>(exp_digits) - n, '0');
+    } else if (ae <= 99) {
+      field_.put(letter);
+      field_.put(sign);
+      if (ae < 10) field_.put('0');
+    } else if (ae <= 999) {
+      field_.put(sign);
+    } else {
+      return false;
+    }
+    field_.put(std::string_view(buf, n));
+    return true;
   }
 
   const std::vector<Value>& items_;
@@ -276,8 +623,10 @@ class Writer {
   std::size_t next_ = 0;
   int scale_ = 0;
   std::size_t pending_ = 0;
-  std::string line_;
-  std::string out_;
+  Output out_;
+  FieldText field_;       // the text of the field being built
+  std::string digits_;    // the digits std::to_chars writes
+  detail::Fixed scaled_;  // the digits of a scaled fixed field
 };
 
 }  // namespace

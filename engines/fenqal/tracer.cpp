@@ -14,6 +14,12 @@ namespace {
 
 constexpr float kRest = 1.0E-8f;
 
+// The accepted steps one streamline may take. A streamline that crosses the study area takes a few
+// hundred steps of the default length; one that is still moving after this many has run far
+// beyond it, or so fast that each step's time is lost in its running total (which then never
+// reaches the time limit), and ends as at the time limit.
+constexpr long kMaxSteps = 1000000;
+
 float norm(float x, float y) { return std::sqrt(x * x + y * y); }
 
 // True when a speed can carry the streamline on. Written so that a NaN or an infinite speed
@@ -242,14 +248,19 @@ Tracer::Correction Tracer::correct(Walk& w, const Velocity& v1) const {
 FlowResult Tracer::flow(float r0, float a, int j) {
   Walk w = first_step(r0, a);
   FlowResult res;
-  while (w.moving) {
+  for (long n = 1; w.moving; ++n) {
     if (kit_ && (++steps_ & 1023) == 0) kit_->poll_break();
     store(w.xc, w.yc);
     const float tp = w.t;
     w.t = w.t + w.dt;
     w.ds = std::min(p_.dlmax, 2.0f * w.ds);
     cross_fronts(w, tp, j);
-    if (arrive(w, res) || w.t >= p_.tlimit || !next_step(w)) break;
+    if (arrive(w, res) || w.t >= p_.tlimit) break;
+    if (n >= kMaxSteps) {
+      w.t = p_.tlimit;
+      break;
+    }
+    if (!next_step(w)) break;
   }
   // A streamline that ended early stands still on every later front.
   for (int i = w.itf + 1; i <= p_.ntime; ++i) {

@@ -277,6 +277,31 @@ TEST(FenqalFiles, PeriodOfZeroIsPrintedAsReadAndTracedWithoutLimit) {
   EXPECT_EQ(lines.back(), "     2      STAGNATION      0.0 DAYS        180.0");
 }
 
+// A flow so fast that each step's time is lost in the streamline's running total: the time never
+// reaches the limit and the streamline leaves the study area for good. It ends after its bound on
+// steps as at the time limit, with finite points and a printable time.
+TEST(FenqalFiles, StreamlineWhoseTimeStopsGrowingEndsAsAtTheTimeLimit) {
+  testsupport::TempDir dir;
+  Sav s;
+  s.transm = 65536;
+  s.thick = 21;
+  s.gradt = 50;
+  s.angle = 90;
+  s.injection = {SavWell{.name = "INJA      ", .x = 6, .q = 2000, .rw = 0.3f, .npath = 1}};
+  s.tlimit = 1000;
+  s.dlmax = 1.5f;
+  s.xmax = 50;
+  Outcome r;
+  run_with(s.text(), r);
+  ASSERT_EQ(r.end.code, 0);
+  const auto lines = lines_of(read_file("FENQAL.OUT"));
+  EXPECT_EQ(lines.back(), "     1      +++NONE+++   1000.0 DAYS          0.0");
+  const std::string plt = read_file("ZORP.PLT");
+  EXPECT_EQ(plt.find_first_of("*"), std::string::npos);
+  EXPECT_EQ(plt.find("nan"), std::string::npos);
+  EXPECT_EQ(plt.find("inf"), std::string::npos);
+}
+
 TEST(FenqalFiles, HeadGridOfALinearHeadByteForByte) {
   testsupport::TempDir dir;
   // No well has a rate, so the heads fall 0.25 m per metre along x through 100 m at x = 500.

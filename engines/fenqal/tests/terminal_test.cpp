@@ -32,11 +32,11 @@ TEST(FenqalTerminal, MissingFileScreenThenCtrlCEndsALongRun) {
   ASSERT_TRUE(term.shows("ended 0")) << term.screen();
   EXPECT_FALSE(fs::exists(data.path() / "FENQAL.OUT"));
 
-  // Without a time limit the streamlines of a uniform flow run until the coordinates no longer
-  // change: minutes of tracing that only Ctrl-C ends.
+  // Without a time limit the 99 streamlines of a well in a uniform flow each run to their bound
+  // on steps: seconds of tracing that Ctrl-C ends.
   fenqal::test::Sav s;
   s.gradt = 0.001f;
-  s.forward = {fenqal::test::SavWell{}};
+  s.injection = {fenqal::test::SavWell{.name = "INJA      ", .q = 1, .npath = 99}};
   s.tlimit = 0;
   s.dlmax = 0.01f;
   testsupport::write_file(data.path() / "FENQAL.SAV", s.text());

@@ -41,6 +41,11 @@ struct RecordFormat {
       : write(w), read(r), edit(e) {}
 };
 
+// Why a value's magnitude is beyond what an engine's arithmetic carries: beyond `max`
+// ("<WHAT> BEYOND 1.0E+09"), no number, or not zero and below `min` ("<WHAT> BELOW 1.0E-06");
+// empty when it is within.
+std::string magnitude_refusal(double v, double max, std::string_view what, double min = 0);
+
 class ProblemReader {
  public:
   explicit ProblemReader(std::istream& in) : records_(in) {}
@@ -58,6 +63,8 @@ class ProblemReader {
   // Refuses a value the engine divides by unless it is above 0: "<WHAT> IS ZERO" for a zero,
   // "<WHAT> MUST BE ABOVE 0" for a negative value or one that is no number.
   bool require_positive(double v, std::string_view what);
+  // Refuses a value whose magnitude the engine's arithmetic cannot carry (magnitude_refusal).
+  bool require_within(double v, double max, std::string_view what, double min = 0);
 
   bool ok() const { return outcome_.ok(); }
   const ReadOutcome& outcome() const { return outcome_; }

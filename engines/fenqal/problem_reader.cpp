@@ -4,11 +4,29 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engines/fenqal/sort1.h"
 
 namespace fenqal {
 namespace {
+
+// The largest magnitudes FENQAL's single-precision arithmetic carries, per quantity: far beyond
+// any real study, and small enough that their squares and products stay finite. A file beyond
+// one is refused with the quantity as the reason.
+constexpr double kMaxLength = 1.0E9;  // coordinates, thickness, radii, step length, heads
+constexpr double kMaxRate = 1.0E12;   // well rates, volume per day
+constexpr double kMaxTransmissivity = 1.0E12;
+constexpr double kMaxGradient = 1.0E3;
+constexpr double kMaxAngle = 1.0E6;     // degrees
+constexpr double kMaxFraction = 1.0E3;  // porosity and adsorption
+constexpr double kMaxConcentration = 1.0E12;
+constexpr double kMaxTime = 1.0E12;  // days
+
+void check_lengths(rec::ProblemReader& rd, std::initializer_list<float> values,
+                   std::string_view what) {
+  for (float v : values) rd.require_within(v, kMaxLength, what);
+}
 
 // The n-th part of the width from lo to hi, the width taken in double: a study area wider than
 // the range of a real still has a step and cells that fit.
@@ -36,6 +54,14 @@ void read_general(rec::ProblemReader& rd, Problem& p) {
 void check_aquifer(rec::ProblemReader& rd, Problem& p) {
   rd.require(finite({p.transm, p.thick, p.poros, p.gradt, p.angle, p.adsorb, p.cinit, p.cinj}),
              "AQUIFER VALUES ARE NOT NUMBERS");
+  rd.require_within(p.transm, kMaxTransmissivity, "TRANSMISSIVITY");
+  rd.require_within(p.thick, kMaxLength, "THICKNESS");
+  rd.require_within(p.poros, kMaxFraction, "POROSITY");
+  rd.require_within(p.gradt, kMaxGradient, "GRADIENT");
+  rd.require_within(p.angle, kMaxAngle, "FLOW ANGLE");
+  rd.require_within(p.adsorb, kMaxFraction, "ADSORPTION");
+  rd.require_within(p.cinit, kMaxConcentration, "CONCENTRATION");
+  rd.require_within(p.cinj, kMaxConcentration, "CONCENTRATION");
   rd.require_positive(p.thick, "THICKNESS");
   if (!rd.require_positive(p.poros, "POROSITY")) return;
   p.condkx = p.transm / p.thick;
@@ -77,10 +103,14 @@ void read_wells(rec::ProblemReader& rd, Problem& p) {
             w.npath(k), w.iplint(k), w.indic(k))) {
       return;
     }
-    if (rd.require(finite({w.xw(k), w.yw(k), w.qw(k), w.rw(k), w.conc(k), w.beta(k)}),
-                   "WELL " + std::to_string(k) + ": VALUES ARE NOT NUMBERS")) {
-      apply_well_defaults(p, k);
-    }
+    const std::string well = "WELL " + std::to_string(k) + ": ";
+    rd.require(finite({w.xw(k), w.yw(k), w.qw(k), w.rw(k), w.conc(k), w.beta(k)}),
+               well + "VALUES ARE NOT NUMBERS");
+    check_lengths(rd, {w.xw(k), w.yw(k), w.rw(k)}, well + "POSITION OR RADIUS");
+    rd.require_within(w.qw(k), kMaxRate, well + "RATE");
+    rd.require_within(w.conc(k), kMaxConcentration, well + "CONCENTRATION");
+    rd.require_within(w.beta(k), kMaxAngle, well + "STREAMLINE ANGLE");
+    if (rd.ok()) apply_well_defaults(p, k);
   }
 }
 
@@ -90,6 +120,7 @@ void read_times(rec::ProblemReader& rd, Problem& p) {
   if (!rd.require(p.ntime >= 0 && p.ntime <= kMaxTimes, "FRONT TIMES MUST BE 0 TO 7")) return;
   for (int i = 1; i <= p.ntime; ++i) {
     if (!rd.require(std::isfinite(p.times(i)), "FRONT TIMES ARE NOT NUMBERS")) return;
+    if (!rd.require_within(p.times(i), kMaxTime, "FRONT TIME")) return;
   }
   sort1(p.times.all(), p.ntime);
 }
@@ -102,6 +133,7 @@ void read_head_grid(rec::ProblemReader& rd, Problem& p) {
                  static_cast<long>(p.nhrows) * p.nhcols <= kMaxHeadNodes,
              "HEAD GRID: 1 TO 5625 COLUMNS AND AT MOST 1000000 NODES");
   rd.require(finite({p.xref, p.yref, p.href}), "HEAD GRID: REFERENCE IS NOT A NUMBER");
+  check_lengths(rd, {p.xref, p.yref, p.href}, "HEAD GRID: REFERENCE");
   if (!rd.require(p.condkx != 0, "TRANSMISSIVITY IS ZERO")) return;
   p.dx = part_of_width(p.xmin, p.xmax, p.nhcols);
   p.dy = part_of_width(p.ymin, p.ymax, p.nhrows);
@@ -115,6 +147,10 @@ void read_run(rec::ProblemReader& rd, Problem& p) {
                   "TIME LIMIT, STEP OR STUDY AREA IS NOT A NUMBER")) {
     return;
   }
+  rd.require_within(p.tlimit, kMaxTime, "TIME LIMIT");
+  check_lengths(rd, {p.dlmax}, "STEP LENGTH");
+  check_lengths(rd, {p.xmin, p.xmax, p.ymin, p.ymax}, "STUDY AREA");
+  if (!rd.ok()) return;
   if (p.dlmax < 1.0E-8f) p.dlmax = part_of_width(p.xmin, p.xmax, 200);
   // A step that is not positive would never carry a streamline forward.
   rd.require(std::isfinite(p.dlmax), "STEP LENGTH IS NOT A NUMBER");

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engines/loxvin/engine.h"
 
@@ -13,6 +14,23 @@ namespace loxvin {
 namespace {
 
 using rec::ProblemReader;
+
+// The magnitudes LOXVIN's single-precision arithmetic carries, per quantity: far beyond any real
+// study, and such that their squares, products and quotients stay finite. A file beyond one is
+// refused with the quantity as the reason.
+constexpr double kMaxLength = 1.0E9;   // coordinates, distances, step length, thickness, heads
+constexpr double kMinLength = 1.0E-6;  // the least thickness, saturated thickness, well radius
+constexpr double kMaxTransmissivity = 1.0E12;
+constexpr double kMinTransmissivity = 1.0E-9;
+constexpr double kMaxConductivity = 1.0E9;  // confining bed
+constexpr double kMinConductivity = 1.0E-12;
+constexpr double kMaxRate = 1.0E12;     // well rates, volume per day
+constexpr double kMaxRecharge = 1.0E3;  // areal recharge, length per day
+constexpr double kMaxGradient = 1.0E3;
+constexpr double kMaxAngle = 1.0E6;  // degrees
+constexpr double kMaxPorosity = 1.0E3;
+constexpr double kMinPorosity = 1.0E-6;
+constexpr double kMaxTime = 1.0E12;  // days
 
 bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
@@ -202,12 +220,60 @@ void check_semi_analytical(ProblemReader& rd, const Problem& p) {
   }
 }
 
+void check_lengths(ProblemReader& rd, std::initializer_list<float> values, std::string_view what) {
+  for (float v : values) rd.require_within(v, kMaxLength, what);
+}
+
+// Every value against the magnitudes of its quantity.
+void check_magnitudes(ProblemReader& rd, const Problem& p) {
+  check_lengths(rd, {p.xmin, p.xmax, p.ymin, p.ymax}, "STUDY AREA");
+  if (p.ivgen == 1) check_lengths(rd, {p.dlmax, p.stripw}, "STEP LENGTH OR STRIP WIDTH");
+  for (int i = 1; i <= (p.ihdata > 0 ? p.ncols : 0); ++i) check_lengths(rd, {p.xgrid(i)}, "GRID");
+  for (int j = 1; j <= (p.ihdata > 0 ? p.nrows : 0); ++j) check_lengths(rd, {p.ygrid(j)}, "GRID");
+  for (int k = 1; k <= (p.iuaqfr == 1 ? 1 : p.nzones); ++k) {
+    const std::string zone = p.iuaqfr == 1 ? std::string() : numbered("ZONE ", k);
+    if (p.iuaqfr != 1) check_lengths(rd, {p.zxl(k), p.zxr(k), p.zyb(k), p.zyt(k)}, zone + "AREA");
+    rd.require_within(p.zthk(k), kMaxLength, zone + "THICKNESS", kMinLength);
+    rd.require_within(p.zpor(k), kMaxPorosity, zone + "POROSITY", kMinPorosity);
+    for (float kx : {p.zkx(k), p.zky(k)}) {
+      rd.require_within(kx * p.zthk(k), kMaxTransmissivity, zone + "TRANSMISSIVITY",
+                        kMinTransmissivity);
+    }
+  }
+  rd.require_within(p.tmax, kMaxTime, "TRAVEL TIME");
+  rd.require_within(p.tcz, kMaxTime, "CAPTURE-ZONE TIME");
+  for (int k = 1; k <= p.npw; ++k) {
+    const PumpingWell& w = p.pw(k);
+    check_lengths(rd, {w.x, w.y, w.rinf}, numbered("WELL ", k) + "POSITION OR RADIUS");
+    rd.require_within(w.rw, kMaxLength, numbered("WELL ", k) + "RADIUS", kMinLength);
+    rd.require_within(w.q, kMaxRate, numbered("WELL ", k) + "RATE");
+  }
+  for (int k = 1; k <= p.nrw; ++k) {
+    const RechargeWell& w = p.rwl(k);
+    check_lengths(rd, {w.x, w.y}, numbered("RECHARGE WELL ", k) + "POSITION");
+    rd.require_within(w.rw, kMaxLength, numbered("RECHARGE WELL ", k) + "RADIUS", kMinLength);
+    rd.require_within(w.q, kMaxRate, numbered("RECHARGE WELL ", k) + "RATE");
+  }
+  if (p.ivgen == 1) {
+    rd.require_within(p.gradt, kMaxGradient, "GRADIENT");
+    rd.require_within(p.angle, kMaxAngle, "FLOW ANGLE");
+    rd.require_within(p.kprim, kMaxConductivity, "CONFINING BED CONDUCTIVITY", kMinConductivity);
+    rd.require_within(p.bprim, kMaxLength, "CONFINING BED THICKNESS", kMinLength);
+    rd.require_within(p.wrech, kMaxRecharge, "RECHARGE RATE");
+    rd.require_within(p.hzero, kMaxLength, "SATURATED THICKNESS", kMinLength);
+  }
+  for (int j = 1; j <= p.nfwd; ++j) check_lengths(rd, {p.xfwd(j), p.yfwd(j)}, "START POINT");
+  for (int j = 1; j <= p.nrev; ++j) check_lengths(rd, {p.xrev(j), p.yrev(j)}, "START POINT");
+  if (p.ihcalc == 1) check_lengths(rd, {p.xref, p.yref, p.href}, "HEAD GRID: REFERENCE");
+}
+
 // The values the engine divides by or takes roots of, checked once the whole file is read.
 void check_values(ProblemReader& rd, const Problem& p) {
   rd.require(std::isfinite(p.xmin) && std::isfinite(p.xmax) && std::isfinite(p.ymin) &&
                  std::isfinite(p.ymax),
              "STUDY AREA IS NOT A NUMBER");
   rd.require(p.xmax > p.xmin && p.ymax > p.ymin, "STUDY AREA IS EMPTY");
+  check_magnitudes(rd, p);
   for (int k = 1; k <= (p.iuaqfr == 1 ? 1 : p.nzones); ++k) {
     rd.require(positive(p.zthk(k)) && positive(p.zpor(k)),
                numbered("ZONE ", k) + "THICKNESS AND POROSITY MUST BE ABOVE 0");

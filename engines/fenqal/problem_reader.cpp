@@ -4,7 +4,6 @@
 #include <cmath>
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "engines/fenqal/sort1.h"
 
@@ -12,21 +11,12 @@ namespace fenqal {
 namespace {
 
 // The largest magnitudes FENQAL's single-precision arithmetic carries, per quantity: far beyond
-// any real study, and small enough that their squares and products stay finite. A file beyond
-// one is refused with the quantity as the reason.
-constexpr double kMaxLength = 1.0E9;  // coordinates, thickness, radii, step length, heads
-constexpr double kMaxRate = 1.0E12;   // well rates, volume per day
-constexpr double kMaxTransmissivity = 1.0E12;
-constexpr double kMaxGradient = 1.0E3;
-constexpr double kMaxAngle = 1.0E6;     // degrees
+// any real study. A file beyond one is refused with the bound as the reason. The quantities not
+// named here are carried to the range of a real (the study area and the head grid are taken in
+// double, a head that overflows is a node without a head).
 constexpr double kMaxFraction = 1.0E3;  // porosity and adsorption
-constexpr double kMaxConcentration = 1.0E12;
-constexpr double kMaxTime = 1.0E12;  // days
-
-void check_lengths(rec::ProblemReader& rd, std::initializer_list<float> values,
-                   std::string_view what) {
-  for (float v : values) rd.require_within(v, kMaxLength, what);
-}
+constexpr double kMaxAngle = 1.0E6;     // a well's first streamline, degrees
+constexpr double kMaxTime = 1.0E12;     // front times, days
 
 // The n-th part of the width from lo to hi, the width taken in double: a study area wider than
 // the range of a real still has a step and cells that fit.
@@ -54,14 +44,8 @@ void read_general(rec::ProblemReader& rd, Problem& p) {
 void check_aquifer(rec::ProblemReader& rd, Problem& p) {
   rd.require(finite({p.transm, p.thick, p.poros, p.gradt, p.angle, p.adsorb, p.cinit, p.cinj}),
              "AQUIFER VALUES ARE NOT NUMBERS");
-  rd.require_within(p.transm, kMaxTransmissivity, "TRANSMISSIVITY");
-  rd.require_within(p.thick, kMaxLength, "THICKNESS");
   rd.require_within(p.poros, kMaxFraction, "POROSITY");
-  rd.require_within(p.gradt, kMaxGradient, "GRADIENT");
-  rd.require_within(p.angle, kMaxAngle, "FLOW ANGLE");
   rd.require_within(p.adsorb, kMaxFraction, "ADSORPTION");
-  rd.require_within(p.cinit, kMaxConcentration, "CONCENTRATION");
-  rd.require_within(p.cinj, kMaxConcentration, "CONCENTRATION");
   rd.require_positive(p.thick, "THICKNESS");
   if (!rd.require_positive(p.poros, "POROSITY")) return;
   p.condkx = p.transm / p.thick;
@@ -106,9 +90,6 @@ void read_wells(rec::ProblemReader& rd, Problem& p) {
     const std::string well = "WELL " + std::to_string(k) + ": ";
     rd.require(finite({w.xw(k), w.yw(k), w.qw(k), w.rw(k), w.conc(k), w.beta(k)}),
                well + "VALUES ARE NOT NUMBERS");
-    check_lengths(rd, {w.xw(k), w.yw(k), w.rw(k)}, well + "POSITION OR RADIUS");
-    rd.require_within(w.qw(k), kMaxRate, well + "RATE");
-    rd.require_within(w.conc(k), kMaxConcentration, well + "CONCENTRATION");
     rd.require_within(w.beta(k), kMaxAngle, well + "STREAMLINE ANGLE");
     if (rd.ok()) apply_well_defaults(p, k);
   }
@@ -133,7 +114,6 @@ void read_head_grid(rec::ProblemReader& rd, Problem& p) {
                  static_cast<long>(p.nhrows) * p.nhcols <= kMaxHeadNodes,
              "HEAD GRID: 1 TO 5625 COLUMNS AND AT MOST 1000000 NODES");
   rd.require(finite({p.xref, p.yref, p.href}), "HEAD GRID: REFERENCE IS NOT A NUMBER");
-  check_lengths(rd, {p.xref, p.yref, p.href}, "HEAD GRID: REFERENCE");
   if (!rd.require(p.condkx != 0, "TRANSMISSIVITY IS ZERO")) return;
   p.dx = part_of_width(p.xmin, p.xmax, p.nhcols);
   p.dy = part_of_width(p.ymin, p.ymax, p.nhrows);
@@ -147,10 +127,6 @@ void read_run(rec::ProblemReader& rd, Problem& p) {
                   "TIME LIMIT, STEP OR STUDY AREA IS NOT A NUMBER")) {
     return;
   }
-  rd.require_within(p.tlimit, kMaxTime, "TIME LIMIT");
-  check_lengths(rd, {p.dlmax}, "STEP LENGTH");
-  check_lengths(rd, {p.xmin, p.xmax, p.ymin, p.ymax}, "STUDY AREA");
-  if (!rd.ok()) return;
   if (p.dlmax < 1.0E-8f) p.dlmax = part_of_width(p.xmin, p.xmax, 200);
   // A step that is not positive would never carry a streamline forward.
   rd.require(std::isfinite(p.dlmax), "STEP LENGTH IS NOT A NUMBER");

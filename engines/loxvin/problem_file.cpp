@@ -17,20 +17,14 @@ using rec::ProblemReader;
 
 // The magnitudes LOXVIN's single-precision arithmetic carries, per quantity: far beyond any real
 // study, and such that their squares, products and quotients stay finite. A file beyond one is
-// refused with the quantity as the reason.
-constexpr double kMaxLength = 1.0E9;   // coordinates, distances, step length, thickness, heads
+// refused with the bound as the reason. The quantities not named here (gradient, angles,
+// porosities, times, the confining bed's conductivity) are carried to the range of a real: a
+// head that overflows is a node without a head.
+constexpr double kMaxLength = 1.0E9;   // coordinates, step length, thicknesses, radii, heads
 constexpr double kMinLength = 1.0E-6;  // the least thickness, saturated thickness, well radius
 constexpr double kMaxTransmissivity = 1.0E12;
 constexpr double kMinTransmissivity = 1.0E-9;
-constexpr double kMaxConductivity = 1.0E9;  // confining bed
-constexpr double kMinConductivity = 1.0E-12;
-constexpr double kMaxRate = 1.0E12;     // well rates, volume per day
-constexpr double kMaxRecharge = 1.0E3;  // areal recharge, length per day
-constexpr double kMaxGradient = 1.0E3;
-constexpr double kMaxAngle = 1.0E6;  // degrees
-constexpr double kMaxPorosity = 1.0E3;
-constexpr double kMinPorosity = 1.0E-6;
-constexpr double kMaxTime = 1.0E12;  // days
+constexpr double kMaxRate = 1.0E12;  // well rates, volume per day
 
 bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
@@ -194,7 +188,7 @@ void read_head_grid(ProblemReader& rd, Problem& p) {
 
 // The values the semi-analytical velocities divide by or take roots of.
 void check_semi_analytical(ProblemReader& rd, const Problem& p) {
-  rd.require(positive(p.dlmax), "STEP LENGTH MUST BE ABOVE 0");
+  rd.require_positive(p.dlmax, "STEP LENGTH");
   rd.require(p.ibcode <= 0 || positive(p.stripw), "STRIP WIDTH MUST BE ABOVE 0");
   rd.require(p.ibcode <= 0 || p.ibound == 0, "A STRIP TAKES NO BOUNDARY");
   for (int k = 1; k <= p.npw; ++k) {
@@ -234,14 +228,11 @@ void check_magnitudes(ProblemReader& rd, const Problem& p) {
     const std::string zone = p.iuaqfr == 1 ? std::string() : numbered("ZONE ", k);
     if (p.iuaqfr != 1) check_lengths(rd, {p.zxl(k), p.zxr(k), p.zyb(k), p.zyt(k)}, zone + "AREA");
     rd.require_within(p.zthk(k), kMaxLength, zone + "THICKNESS", kMinLength);
-    rd.require_within(p.zpor(k), kMaxPorosity, zone + "POROSITY", kMinPorosity);
     for (float kx : {p.zkx(k), p.zky(k)}) {
       rd.require_within(kx * p.zthk(k), kMaxTransmissivity, zone + "TRANSMISSIVITY",
                         kMinTransmissivity);
     }
   }
-  rd.require_within(p.tmax, kMaxTime, "TRAVEL TIME");
-  rd.require_within(p.tcz, kMaxTime, "CAPTURE-ZONE TIME");
   for (int k = 1; k <= p.npw; ++k) {
     const PumpingWell& w = p.pw(k);
     check_lengths(rd, {w.x, w.y, w.rinf}, numbered("WELL ", k) + "POSITION OR RADIUS");
@@ -255,11 +246,7 @@ void check_magnitudes(ProblemReader& rd, const Problem& p) {
     rd.require_within(w.q, kMaxRate, numbered("RECHARGE WELL ", k) + "RATE");
   }
   if (p.ivgen == 1) {
-    rd.require_within(p.gradt, kMaxGradient, "GRADIENT");
-    rd.require_within(p.angle, kMaxAngle, "FLOW ANGLE");
-    rd.require_within(p.kprim, kMaxConductivity, "CONFINING BED CONDUCTIVITY", kMinConductivity);
     rd.require_within(p.bprim, kMaxLength, "CONFINING BED THICKNESS", kMinLength);
-    rd.require_within(p.wrech, kMaxRecharge, "RECHARGE RATE");
     rd.require_within(p.hzero, kMaxLength, "SATURATED THICKNESS", kMinLength);
   }
   for (int j = 1; j <= p.nfwd; ++j) check_lengths(rd, {p.xfwd(j), p.yfwd(j)}, "START POINT");

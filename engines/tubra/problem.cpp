@@ -7,16 +7,11 @@ namespace tubra {
 
 namespace {
 
-// The largest magnitudes TUBRA's single-precision arithmetic carries, per quantity: far beyond
-// any real study, and small enough that their squares and products stay finite. A file beyond
-// one is refused with the quantity as the reason.
-constexpr double kMaxLength = 1.0E9;  // coordinates, distances, step length, thickness, head
-constexpr double kMaxRate = 1.0E12;   // discharge, volume per day
-constexpr double kMaxTransmissivity = 1.0E12;
-constexpr double kMaxGradient = 1.0E3;
-constexpr double kMaxAngle = 1.0E6;  // degrees
-constexpr double kMaxPorosity = 1.0E3;
-constexpr double kMaxTime = 1.0E12;  // days
+// The largest magnitude of a well's position that TUBRA's single-precision tracing carries: far
+// beyond any real study. The other quantities are carried to the range of a real (the study area
+// and the head grid are taken in double, a head that overflows is a node without a head), so a
+// well's position is the one bound; a file beyond it is refused with the bound as the reason.
+constexpr double kMaxPosition = 1.0E9;
 
 bool finite(std::initializer_list<real> values) {
   for (real v : values) {
@@ -27,8 +22,6 @@ bool finite(std::initializer_list<real> values) {
 
 void check_general(rec::ProblemReader& rd, const Problem& p) {
   rd.require(finite({p.xmin, p.xmax, p.ymin, p.ymax, p.dlmax}), "STUDY AREA IS NOT A NUMBER");
-  for (real v : {p.xmin, p.xmax, p.ymin, p.ymax}) rd.require_within(v, kMaxLength, "STUDY AREA");
-  rd.require_within(p.dlmax, kMaxLength, "STEP LENGTH");
   rd.require_positive(p.dlmax, "STEP LENGTH");
 }
 
@@ -38,17 +31,8 @@ void check_well(rec::ProblemReader& rd, const Problem& p, int k) {
   rd.require(finite({p.xw(k), p.yw(k), p.qw(k), p.transm(k), p.gradt(k), p.angle(k), p.poros(k),
                      p.thick(k), p.dist(k), p.orient(k), p.ttime(k)}),
              well + "VALUES ARE NOT NUMBERS");
-  rd.require_within(p.xw(k), kMaxLength, well + "POSITION");
-  rd.require_within(p.yw(k), kMaxLength, well + "POSITION");
-  rd.require_within(p.qw(k), kMaxRate, well + "DISCHARGE");
-  rd.require_within(p.transm(k), kMaxTransmissivity, well + "TRANSMISSIVITY");
-  rd.require_within(p.gradt(k), kMaxGradient, well + "GRADIENT");
-  rd.require_within(p.angled(k), kMaxAngle, well + "FLOW ANGLE");
-  rd.require_within(p.poros(k), kMaxPorosity, well + "POROSITY");
-  rd.require_within(p.thick(k), kMaxLength, well + "THICKNESS");
-  rd.require_within(p.dist(k), kMaxLength, well + "BOUNDARY DISTANCE");
-  rd.require_within(p.oriend(k), kMaxAngle, well + "BOUNDARY ANGLE");
-  rd.require_within(p.ttime(k), kMaxTime, well + "TRAVEL TIME");
+  rd.require_within(p.xw(k), kMaxPosition, well + "POSITION");
+  rd.require_within(p.yw(k), kMaxPosition, well + "POSITION");
   rd.require(p.qw(k) != 0, well + "DISCHARGE IS ZERO");
   rd.require_positive(p.transm(k), well + "TRANSMISSIVITY");
   rd.require_positive(p.thick(k), well + "THICKNESS");
@@ -74,7 +58,6 @@ void derive_well(Problem& p, int k) {
 
 void check_head_grid(rec::ProblemReader& rd, const Problem& p) {
   rd.require(finite({p.xref, p.yref, p.href}), "HEAD GRID: REFERENCE IS NOT A NUMBER");
-  for (real v : {p.xref, p.yref, p.href}) rd.require_within(v, kMaxLength, "HEAD GRID: REFERENCE");
   rd.require(
       p.nhrows <= 0 || p.nhcols <= 0 || static_cast<long>(p.nhrows) * p.nhcols <= kMaxHeadNodes,
       "HEAD GRID: MORE THAN 1000000 NODES");

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -71,3 +73,31 @@ TEST(ProblemReader, ReadsRangesAndRequiresWhatHolds) {
 }
 
 }  // namespace
+
+TEST(ProblemReader, MagnitudeAndSignReasons) {
+  const struct {
+    double v, max, min;
+    const char* reason;
+  } cases[] = {
+      {1.0E9, 1.0E9, 0, ""},
+      {-1.5E9, 1.0E9, 0, "X BEYOND 1.0E+09"},
+      {std::numeric_limits<double>::quiet_NaN(), 1.0E9, 0, "X BEYOND 1.0E+09"},
+      {0, 1.0E9, 1.0E-6, ""},  // zero is no magnitude: its own checks decide
+      {-1.0E-7, 1.0E9, 1.0E-6, "X BELOW 1.0E-06"},
+      {1.0E-6, 1.0E9, 1.0E-6, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(rec::magnitude_refusal(c.v, c.max, "X", c.min), c.reason) << c.v;
+    std::istringstream in;
+    rec::ProblemReader rd(in);
+    EXPECT_EQ(rd.require_within(c.v, c.max, "X", c.min), std::string(c.reason).empty());
+    EXPECT_EQ(rd.outcome().reason, c.reason);
+  }
+  for (const auto& [v, reason] :
+       {std::pair{0.0, "STEP IS ZERO"}, {-1.0, "STEP MUST BE ABOVE 0"}, {2.0, ""}}) {
+    std::istringstream in;
+    rec::ProblemReader rd(in);
+    rd.require_positive(v, "STEP");
+    EXPECT_EQ(rd.outcome().reason, reason);
+  }
+}

@@ -137,6 +137,11 @@ TEST(DrelanProblemFile, RefusesDataTheRunsCannotUse) {
   add("AQUIFER TYPE", [](Sav& s) { s.iaqtyp = 2; });
   add("MAXIMUM STEP LENGTH MUST BE ABOVE 0", [](Sav& s) { s.dlmax = 0; });
   add("TRAVEL TIME MUST NOT BE BELOW 0", [](Sav& s) { s.ttime = -5; });
+  add("WELL POSITION BEYOND 1.0E+09", [](Sav& s) { s.yw = -1.0e38f; });
+  add("WELL RADIUS BELOW 1.0E-06", [](Sav& s) { s.rw = 1.0e-38f; });
+  add("PERCENTILES MUST BE 0 TO 9", [](Sav& s) { s.pctl = {1.0e38f}; });
+  add("WELL DISCHARGE RATE: DRAWS BEYOND 1.0E+12", [](Sav& s) { s.params[0] = {1, 0, 1.0e38f}; });
+  add("HYDRAULIC GRADIENT: DRAWS BELOW 1.0E-10", [](Sav& s) { s.params[2] = {3, 0, 1.0e-38f}; });
   add("CONFINING BED K: NOT GIVEN", [](Sav& s) { s.iaqtyp = 1; });
   add("POROSITY: NOT GIVEN", [](Sav& s) { s.params[3].id = 8; });
   for (const Case& c : cases) {

@@ -166,6 +166,26 @@ TEST(FenqalProblemFile, AStudyAreaWiderThanARealHasAStepAndCellsThatFit) {
   EXPECT_FLOAT_EQ(p.dy, 3.0e37f);
 }
 
+// Magnitudes the single-precision arithmetic cannot carry are refused with their bound.
+TEST(FenqalProblemFile, RefusesMagnitudesBeyondItsArithmetic) {
+  const struct {
+    const char* reason;
+    void (*change)(Sav&);
+  } cases[] = {
+      {"WELL 1: STREAMLINE ANGLE BEYOND 1.0E+06",
+       [](Sav& s) { s.injection = {SavWell{.q = 100, .beta = 1.0e38f}}; }},
+      {"POROSITY BEYOND 1.0E+03", [](Sav& s) { s.poros = 1.0e38f; }},
+      {"FRONT TIME BEYOND 1.0E+12", [](Sav& s) { s.times = {-1.0e38f}; }},
+  };
+  for (const auto& c : cases) {
+    Sav s;
+    c.change(s);
+    std::istringstream in(s.text());
+    Problem p;
+    EXPECT_EQ(read_problem(in, p).reason, c.reason);
+  }
+}
+
 TEST(FenqalProblemFile, DosLineEndsAndATrailingCtrlZReadAlike) {
   Sav s;
   s.injection = {well(10)};

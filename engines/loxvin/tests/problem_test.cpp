@@ -218,6 +218,29 @@ TEST(LoxvinProblemFile, RefusesWhatTheEngineCannotUse) {
   }
 }
 
+// Magnitudes the single-precision arithmetic cannot carry are refused with their bound.
+TEST(LoxvinProblemFile, RefusesMagnitudesBeyondItsArithmetic) {
+  const struct {
+    const char* reason;
+    void (*change)(ProblemInput&);
+  } cases[] = {
+      {"STEP LENGTH OR STRIP WIDTH BEYOND 1.0E+09", [](ProblemInput& s) { s.dlmax = 1.0e38f; }},
+      {"THICKNESS BELOW 1.0E-06", [](ProblemInput& s) { s.thick = 1.0e-38f; }},
+      {"WELL 1: RATE BEYOND 1.0E+12", [](ProblemInput& s) { s.pumping[0].q = 1.0e38f; }},
+      {"START POINT BEYOND 1.0E+09",
+       [](ProblemInput& s) {
+         s.fwd = {{-1.0e38f, 1}};
+       }},
+  };
+  for (const auto& c : cases) {
+    ProblemInput s = radial();
+    c.change(s);
+    std::istringstream in(sav_text(s));
+    Problem p;
+    EXPECT_EQ(read_problem(in, p).reason, c.reason);
+  }
+}
+
 TEST(LoxvinProblemFile, MalformedAndShortFiles) {
   const std::string good = sav_text(radial());
   Problem p;

@@ -132,7 +132,7 @@ bool Editor::percentile_field(bool lclr, int i) {
   const int row = 13 + i - 1;
   const float stored = p.pctl(i);
   const float shown = stored * 100.0f;
-  const std::string text = forms::echotxt("(F10.2)", 0, shown, 1);
+  const std::string text = forms::field_echo("(F10.2)", shown, 5);
   if (lclr) kit::put(kit, row, 44, text);
   const float shown_back = static_cast<float>(forms::val(kit, text));
   float typed = stored;

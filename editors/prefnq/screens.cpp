@@ -118,7 +118,7 @@ void Editor::fenmen2() {
     forms::show_int(kit, 11, 52, option);
     forms::show_real(kit, 13, 52, "(F10.2)", p.transm);
     forms::show_real(kit, 14, 52, "(F10.2)", p.thick);
-    forms::show_real(kit, 15, 52, "(F10.2)", p.poros);
+    forms::show_real(kit, 15, 52, "(F10.2)", p.poros, 5);
     forms::show_real(kit, 16, 52, "(F10.6)", p.gradt);
     forms::show_real(kit, 17, 52, "(F10.2)", p.angle);
   }

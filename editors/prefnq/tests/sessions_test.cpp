@@ -17,6 +17,8 @@ namespace {
 using kit::keys::kEnd;
 using kit::keys::kPgDn;
 using testsupport::read_file;
+using testsupport::replaced;
+using testsupport::write_file;
 
 // Capture-zone mode: an injection well, a pumping well and two reverse start points, one of
 // them typed on the pumping well; the front times typed out of order.
@@ -114,6 +116,29 @@ TEST(PrefnqSession, ReloadedProblemSavesTheSameBytes) {
     ASSERT_NE(general, nullptr);
     EXPECT_TRUE(general->shows(12, 53, "2000.0"));
     EXPECT_TRUE(general->shows(6, 53, "0"));
+  }
+}
+
+// The porosity's field is five columns wide: a porosity with more decimals than the format's
+// two shows as the field can read it back, so Enter on it keeps the value.
+TEST(PrefnqSession, APorosityShownInItsFiveColumnsIsTakenAgain) {
+  const struct {
+    const char* stored;
+    const char* shown;
+  } cases[] = {{"    0.0099", ".0099"}, {"     0.123", "0.123"}, {"     0.175", "0.175"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    testsupport::TempDir dir;
+    const std::string sav =
+        replaced(kCapture, "      0.20  0.005000", std::string(c.stored) + "  0.005000");
+    write_file("FENQAL.SAV", sav);
+    const Session r = run_prefnq(kCaptureEnters);
+    EXPECT_EQ(r.exit.code, 0);
+    EXPECT_EQ(r.find(20, 20, "Porosity must be"), nullptr);
+    EXPECT_EQ(read_file("FENQAL.SAV"), sav);
+    const Shot* aquifer = r.find(15, 52, c.shown);
+    ASSERT_NE(aquifer, nullptr);
+    EXPECT_TRUE(aquifer->shows(15, 57, " "));
   }
 }
 

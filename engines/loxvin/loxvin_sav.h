@@ -1,8 +1,8 @@
 // The layout of LOXVIN.SAV: its records' format texts and its table limits. The engine's reader
 // and the editor's reader and writer all follow it. An editor links the library loxvin_sav (no
 // tracing code), writes each record with rec::fmt_stored(sav::kXxx.write, ...) and reads it
-// through a rec::ProblemReader with sav::kXxx.edit (the engine reads with sav::kXxx.read; the
-// two differ only for the reverse start points).
+// through a rec::ProblemReader with sav::kXxx.edit (the engine reads with sav::kXxx.read, the
+// same texts: a hand-made file means the same to both).
 //
 // Records in file order ("semi" = IHDATA 0, "grid" = IHDATA 1 or 2): kTitle, kControl,
 // kStudyArea, kStep (semi), kGrid (grid), kGridLines twice (grid with IUGRID other than 1: the
@@ -72,8 +72,8 @@ inline constexpr rec::RecordFormat kUnconfined{"(F10.6,F10.2)", "(2F10.0)"};
 inline constexpr rec::RecordFormat kStartCount{"(I5)"};
 // IPATH (not used when read), XSTART, YSTART.
 inline constexpr rec::RecordFormat kForwardStart{"(I5,2(F10.1))", "(I5,2F10.0)"};
-// The editor reads the reverse points with one implied decimal.
-inline constexpr rec::RecordFormat kReverseStart{"(I5,2(F10.1))", "(I5,2F10.0)", "(I5,2F10.1)"};
+// Read as the forward points are: a number without a point has no implied decimal.
+inline constexpr rec::RecordFormat kReverseStart{"(I5,2(F10.1))", "(I5,2F10.0)"};
 // NHROWS, NHCOLS, XREF, YREF, HREF.
 inline constexpr rec::RecordFormat kHeadGrid{"(2I5,3F10.2)", "(2I5,3F10.0)"};
 

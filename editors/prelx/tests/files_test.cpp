@@ -219,6 +219,15 @@ TEST(PrelxFiles, ReadFaults) {
             LoadResult::Error);
   EXPECT_EQ(g.ncols, 0);
 
+  // Start points typed without a decimal point mean the same to the editor and the engine.
+  Problem h;
+  const std::string bare =
+      replaced(kSemi, "    1     500.6     500.0\n", "    1      5006       500\n");
+  ASSERT_EQ(editor_read(bare, h), LoadResult::Ok);
+  EXPECT_EQ(h.xrev(1), engine_read(bare).xrev(1));
+  EXPECT_FLOAT_EQ(h.xrev(1), 5006.0f);
+  EXPECT_FLOAT_EQ(h.yrev(1), 500.0f);
+
   // A zero thickness divides nothing.
   Problem z;
   EXPECT_EQ(editor_read(replaced(kSemi, "    100.00     10.00", "    100.00      0.00"), z),

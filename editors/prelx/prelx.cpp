@@ -18,7 +18,7 @@ forms::Hooks hooks_of(Editor& e) {
   h.help = [&e](int n) { e.help(n); };
   h.summary = [&e] { e.summary(); };
   h.windows = forms::toolkit_windows();
-  h.clear_attr = 31;
+  h.clear_attr = kit::attr::form;
   h.runttl = &e.p.runttl;
   return h;
 }
@@ -83,125 +83,140 @@ void Editor::save() {
   if (err != 0) kit.runtime_error("ECHO", err);
 }
 
+namespace {
+
+// Where PgUp (or (P)REVIOUS) leads from each screen. A screen whose condition does not hold is
+// passed over with the flags as they are, so PgUp passes on to the screen before it.
+Step back_of(Step s, int isol, const Problem& p) {
+  switch (s) {
+    case Step::Piknum:
+      return Step::Pikmod;
+    case Step::Lxmen1:
+      return isol == 1 ? Step::Pikmod : Step::Piknum;
+    case Step::Hedinfo:
+    case Step::Nugrid:
+      return Step::Lxmen1;
+    case Step::Ugrid:
+      return Step::Hedinfo;
+    case Step::Inxgrd:
+      return Step::Nugrid;
+    case Step::Inygrd:
+      return Step::Inxgrd;
+    case Step::Lxmen3:
+      return isol == 1 || p.iugrid == 1 ? Step::Ugrid : Step::Inygrd;
+    case Step::Zonred:
+      return Step::Lxmen3;
+    case Step::Lxmen4:
+      return p.iuaqfr == 0 ? Step::Zonred : Step::Lxmen3;
+    case Step::Inpwell:
+      return Step::Lxmen4;
+    case Step::Inrwell:
+      return Step::Inpwell;
+    case Step::Fortrak:
+      return Step::Inrwell;
+    case Step::Baktrak:
+      return Step::Fortrak;
+    default:
+      return Step::Save;
+  }
+}
+
+// The screen that follows each screen left forward.
+Step next_of(Step s, int isol, const Problem& p) {
+  switch (s) {
+    case Step::Lxmen1:
+      return Step::Hedinfo;
+    case Step::Hedinfo:
+      return isol == 1 || p.iugrid == 1 ? Step::Ugrid : Step::Nugrid;
+    case Step::Ugrid:
+    case Step::Inygrd:
+      return Step::Lxmen3;
+    case Step::Baktrak:
+      return Step::Save;
+    default:
+      return static_cast<Step>(static_cast<int>(s) + 1);
+  }
+}
+
+// One screen of the sequence, or nothing when its condition does not hold.
+void show(Editor& e, Step step) {
+  Problem& p = e.p;
+  const int isol = e.isol;
+  switch (step) {
+    case Step::Pikmod:
+      e.pikmod();
+      break;
+    case Step::Piknum:
+      if (isol >= 2) e.piknum();
+      break;
+    case Step::Lxmen1:
+      e.lxmen1();
+      break;
+    case Step::Hedinfo:
+      // Heads on the head-plot grid come from the analytical solution only.
+      if (p.ihcalc == 1 && isol == 1) e.hedinfo();
+      break;
+    case Step::Ugrid:
+      e.ugrid();
+      break;
+    case Step::Nugrid:
+      e.nugrid();
+      p.nnod = p.nrows * p.ncols;
+      p.nelem = (p.nrows - 1) * (p.ncols - 1);
+      break;
+    case Step::Inxgrd:
+      // The line screens take the extent from the outer lines.
+      e.inxgrd();
+      break;
+    case Step::Inygrd:
+      e.inygrd();
+      break;
+    case Step::Lxmen3:
+      e.lxmen3();
+      break;
+    case Step::Zonred:
+      if (p.iuaqfr == 0) e.zonred();
+      break;
+    case Step::Lxmen4:
+      e.lxmen4();
+      break;
+    case Step::Inpwell:
+      e.inpwell();
+      break;
+    case Step::Inrwell:
+      e.inrwell();
+      break;
+    case Step::Fortrak:
+      e.fortrak();
+      break;
+    case Step::Baktrak:
+      e.baktrak();
+      break;
+    case Step::Save:
+      break;
+  }
+}
+
+}  // namespace
+
 void Editor::run() {
   kit.spininit();
   forms.defwin();
   load();
-
-  // Where PgUp (or (P)REVIOUS) leads from each screen. A screen whose condition does not hold
-  // is passed over with the flags as they are, so PgUp passes on to the screen before it.
-  const auto back = [this](Step s) {
-    switch (s) {
-      case Step::Piknum:
-        return Step::Pikmod;
-      case Step::Lxmen1:
-        kit.setattr(7);
-        kit.clr();
-        return isol == 1 ? Step::Pikmod : Step::Piknum;
-      case Step::Hedinfo:
-      case Step::Nugrid:
-        return Step::Lxmen1;
-      case Step::Ugrid:
-        return Step::Hedinfo;
-      case Step::Inxgrd:
-        return Step::Nugrid;
-      case Step::Inygrd:
-        return Step::Inxgrd;
-      case Step::Lxmen3:
-        return isol == 1 || p.iugrid == 1 ? Step::Ugrid : Step::Inygrd;
-      case Step::Zonred:
-        return Step::Lxmen3;
-      case Step::Lxmen4:
-        return p.iuaqfr == 0 ? Step::Zonred : Step::Lxmen3;
-      case Step::Inpwell:
-        return Step::Lxmen4;
-      case Step::Inrwell:
-        return Step::Inpwell;
-      case Step::Fortrak:
-        return Step::Inrwell;
-      case Step::Baktrak:
-        return Step::Fortrak;
-      default:
-        return Step::Save;
-    }
-  };
-  const auto next = [this](Step s) {
-    switch (s) {
-      case Step::Lxmen1:
-        return Step::Hedinfo;
-      case Step::Hedinfo:
-        return isol == 1 || p.iugrid == 1 ? Step::Ugrid : Step::Nugrid;
-      case Step::Ugrid:
-      case Step::Inygrd:
-        return Step::Lxmen3;
-      case Step::Baktrak:
-        return Step::Save;
-      default:
-        return static_cast<Step>(static_cast<int>(s) + 1);
-    }
-  };
-
   Step step = Step::Pikmod;
   while (step != Step::Save) {
-    switch (step) {
-      case Step::Pikmod:
-        pikmod();
-        break;
-      case Step::Piknum:
-        if (isol >= 2) piknum();
-        break;
-      case Step::Lxmen1:
-        lxmen1();
-        break;
-      case Step::Hedinfo:
-        // Heads on the head-plot grid come from the analytical solution only.
-        if (p.ihcalc == 1 && isol == 1) hedinfo();
-        break;
-      case Step::Ugrid:
-        ugrid();
-        break;
-      case Step::Nugrid:
-        nugrid();
-        p.nnod = p.nrows * p.ncols;
-        p.nelem = (p.nrows - 1) * (p.ncols - 1);
-        break;
-      case Step::Inxgrd:
-        // The line screens take the extent from the outer lines.
-        inxgrd();
-        break;
-      case Step::Inygrd:
-        inygrd();
-        break;
-      case Step::Lxmen3:
-        lxmen3();
-        break;
-      case Step::Zonred:
-        if (p.iuaqfr == 0) zonred();
-        break;
-      case Step::Lxmen4:
-        lxmen4();
-        break;
-      case Step::Inpwell:
-        inpwell();
-        break;
-      case Step::Inrwell:
-        inrwell();
-        break;
-      case Step::Fortrak:
-        fortrak();
-        break;
-      case Step::Baktrak:
-        baktrak();
-        break;
-      case Step::Save:
-        break;
-    }
+    show(*this, step);
     if (forms.goprev) {
-      step = back(step);
+      // Going back from the first data screen leaves a plain screen for the option screens.
+      if (step == Step::Lxmen1) {
+        kit.setattr(kit::attr::plain);
+        kit.clr();
+      }
+      step = back_of(step, isol, p);
     } else if (forms.gomain) {
       step = Step::Save;
     } else {
-      step = next(step);
+      step = next_of(step, isol, p);
     }
   }
   save();

@@ -1,6 +1,8 @@
 // Random key streams through PREFNQ, from an empty directory and from the two reference
 // problems: the editor never crashes or hangs, whatever it saves FENQAL's reader takes or
 // refuses with a reason, and the editor reads it back.
+#include "testsupport/random_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -16,52 +18,11 @@
 namespace prefnq::test {
 namespace {
 
-using namespace kit::keys;
-
 // Numbers that sit on or beside the limits of the fields, and texts the fields read oddly.
 constexpr std::array<std::string_view, 34> kNumbers{
     "0",  "1",  "2",   "3",      "5",   "7",    "8",    "12",  "20",    "21",    "40",   "41",
     "50", "51", "75",  "76",     "99",  "100",  "150",  "999", "0.005", "0.004", "1e-9", "9e99",
     "-5", "-3", "0.2", "0.0098", "1.5", "1000", "2000", "500", "65536", "2e5"};
-
-std::vector<kit::Key> random_stream(std::mt19937& rng) {
-  std::vector<kit::Key> keys;
-  const auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-  const auto text = [&keys](std::string_view s) {
-    for (char c : s) keys.push_back({static_cast<unsigned char>(c), false});
-  };
-  const int length = 20 + pick(160);
-  for (int i = 0; i < length; ++i) {
-    const int r = pick(100);
-    if (r < 45) {
-      text(kNumbers[static_cast<std::size_t>(pick(kNumbers.size()))]);
-      keys.push_back(kEnter);
-    } else if (r < 60) {
-      keys.push_back(kEnter);
-    } else if (r < 70) {
-      text(pick(4) == 0 ? "y" : "n");
-    } else if (r < 76) {
-      keys.push_back(pick(3) == 0 ? kPgUp : kPgDn);
-    } else if (r < 82) {
-      // The control menu and one of its choices; q then x would end the run unsaved.
-      keys.push_back(kEsc);
-      text(std::string(1, "hsnpmxq "[pick(8)]));
-      if (pick(2) == 0) keys.push_back(kEsc);
-    } else if (r < 88) {
-      const std::array<kit::Key, 7> edits{kDel, kBackspace, kLeft, kRight, kTab, kShiftTab, kUp};
-      keys.push_back(edits[static_cast<std::size_t>(pick(edits.size()))]);
-    } else if (r < 92) {
-      text(std::string(1, "aZ. -+e"[pick(7)]));
-    } else if (r < 94) {
-      keys.push_back(kEnd);
-    } else {
-      text(" ");
-    }
-  }
-  // Leave whatever is showing: a summary's question, a message, a field.
-  for (const kit::Key k : seq({"n", " ", kEnd, " ", "n", " ", kEnd, kEsc, "m"})) keys.push_back(k);
-  return keys;
-}
 
 TEST(PrefnqRandomKeys, WhatIsSavedFenqalReadsOrRefusesWithAReason) {
   std::mt19937 rng(20261227);
@@ -72,7 +33,7 @@ TEST(PrefnqRandomKeys, WhatIsSavedFenqalReadsOrRefusesWithAReason) {
     testsupport::TempDir dir;
     const std::string_view start = starts[run % 3];
     if (!start.empty()) testsupport::write_file("FENQAL.SAV", start);
-    const Session r = run_prefnq(random_stream(rng));
+    const Session r = run_prefnq(testsupport::random_stream(rng, kNumbers));
     ASSERT_TRUE(r.exit.code == 0 || r.exit.code == 254) << r.exit.code << r.exit.text;
     const std::string sav = testsupport::read_file("FENQAL.SAV");
     if (sav.empty() || sav == start) continue;

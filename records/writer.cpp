@@ -88,28 +88,53 @@ bool increment(char* first, char* last) {
   return true;
 }
 
+// The eight decimal digits of v < 10^8 as characters in one word, the first in its lowest byte
+// (the first in memory). Worked out in registers, a lane for each part: the halves of four
+// digits, then pairs, then digits. The multiplications stand for exact divisions by 100 and
+// by 10 over the lanes' ranges (below 10^4 and below 100), and no lane overflows into the next.
+std::uint64_t eight_digits(std::uint32_t v) {
+  std::uint64_t x = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
+  const std::uint64_t hundreds = ((x * 10486) >> 20) & 0x0000007F0000007FULL;
+  x = ((x - hundreds * 100) << 16) | hundreds;
+  const std::uint64_t tens = ((x * 103) >> 10) & 0x000F000F000F000FULL;
+  x = ((x - tens * 10) << 8) | tens;
+  return x | 0x3030303030303030ULL;
+}
+
+// Writes the last n (at most ten) digits of v and returns the end. The last eight go in one
+// store of a word built in registers, which may reach eight characters beyond the end: every
+// buffer here has room for that.
+char* last_digits(std::uint32_t v, std::size_t n, char* to) {
+  static_assert(std::endian::native == std::endian::little);
+  if (n > 8) {
+    const std::uint32_t top = v / 100000000;
+    if (n > 9) *to++ = static_cast<char>('0' + top / 10);
+    *to++ = static_cast<char>('0' + top % 10);
+    n = 8;
+  }
+  const std::uint64_t word = eight_digits(v % 100000000);
+  const std::uint64_t last = n == 0 ? 0 : word >> (8 * (8 - n));
+  std::memcpy(to, &last, sizeof last);
+  return to + n;
+}
+
 // Short pieces of a field are copied and filled in blocks of this many characters (a few
 // instructions, where a copy of a length known only at run time is a library call); every
 // buffer they go to or come from keeps that much room beyond its end.
 constexpr std::size_t kBlock = 16;
 
 // Copies n characters from `from`, which has kBlock readable characters at least, to `to`.
+// The first block is always copied whole, and only the rest of a longer piece takes a call.
 char* copy_block(const char* from, std::size_t n, char* to) {
-  if (n <= kBlock) {
-    std::memcpy(to, from, kBlock);
-  } else {
-    std::memcpy(to, from, n);
-  }
+  std::memcpy(to, from, kBlock);
+  if (n > kBlock) std::memcpy(to + kBlock, from + kBlock, n - kBlock);
   return to + n;
 }
 
-// Fills n characters at `to` with c.
+// Fills n characters at `to` with c, in the same way.
 char* fill_block(std::size_t n, char c, char* to) {
-  if (n <= kBlock) {
-    std::memset(to, c, kBlock);
-  } else {
-    std::memset(to, c, n);
-  }
+  std::memset(to, c, kBlock);
+  if (n > kBlock) std::memset(to + kBlock, c, n - kBlock);
   return to + n;
 }
 
@@ -165,28 +190,32 @@ class Output {
 class Writer {
  public:
   Writer(const std::vector<Value>& items, RealPolicy policy)
-      : items_(items), policy_(policy), out_(64 + 12 * items.size()) {}
+      : next_(items.data()),
+        last_(items.data() + items.size()),
+        policy_(policy),
+        out_(64 + 12 * items.size()) {}
 
   std::string run(const detail::Program& p) {
-    std::size_t pos = 0;
+    const Edit* const first = p.edits.data();
+    const Edit* const last = first + p.edits.size();
+    const Edit* e = first;
     for (;;) {
-      if (pos == p.edits.size()) {
+      if (e == last) {
         // Items outlast the format: a new line, and the format again from its reversion point.
-        if (next_ == items_.size()) break;
+        if (next_ == last_) break;
         // A format that no longer takes items would repeat forever.
         if (!p.revert_has_data) throw FormatError("more items than the format can take");
         end_line();
-        pos = p.revert;
+        e = first + p.revert;
         continue;
       }
-      const Edit& e = p.edits[pos];
-      if (e.is_data()) {
-        if (next_ == items_.size()) break;
-        field(e, items_[next_++]);
-      } else if (!control(e)) {
+      if (e->is_data()) {
+        if (next_ == last_) break;
+        field(*e, *next_++);
+      } else if (!control(*e)) {
         return finish();
       }
-      ++pos;
+      ++e;
     }
     return finish();
   }
@@ -208,7 +237,7 @@ class Writer {
         scale_ = e.w;
         break;
       case Op::Colon:
-        return next_ != items_.size();
+        return next_ != last_;
       default:
         break;
     }
@@ -225,7 +254,9 @@ class Writer {
   // only when something follows them on the line, so an X at the end of a record adds no
   // trailing blanks.
   char* begin_field(std::size_t n) {
-    char* to = fill(pending_, ' ', out_.room(pending_ + n));
+    char* to = out_.room(pending_ + n);
+    if (pending_ == 0) return to;
+    to = fill(pending_, ' ', to);
     pending_ = 0;
     return to;
   }
@@ -299,8 +330,26 @@ class Writer {
   }
 
   // Iw[.m]: right-justified, at least m digits. The digits go straight to their place in the
-  // output, their number known beforehand.
+  // output, their number known beforehand. The common field, Iw with a 32-bit number, has a
+  // road of its own: blanks over the whole field in one store, then the digits and the sign
+  // over their end.
   void integer(std::int64_t v, const Edit& e) {
+    const std::uint64_t magnitude =
+        v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    const std::size_t width = static_cast<std::size_t>(e.w);
+    if (e.m >= 0 || magnitude > UINT32_MAX || width > kBlock) return padded_integer(v, e);
+    const std::size_t n = digit_count(magnitude);
+    if (n + (v < 0 ? 1 : 0) > width) return stars(e.w);
+    char* to = begin_field(width);
+    std::memset(to, ' ', kBlock);
+    char* digits = to + width - n;
+    last_digits(static_cast<std::uint32_t>(magnitude), n, digits);
+    if (v < 0) digits[-1] = '-';
+    out_.keep(to + width);
+  }
+
+  // Iw.m, a number beyond 32 bits or a field wider than a block: zeros in front up to m digits.
+  [[gnu::noinline]] void padded_integer(std::int64_t v, const Edit& e) {
     const std::uint64_t magnitude =
         v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
     const std::size_t n = v == 0 && e.m == 0 ? 0 : digit_count(magnitude);
@@ -311,7 +360,11 @@ class Writer {
     char* to = fill(width - length, ' ', begin_field(width));
     if (v < 0) *to++ = '-';
     to = fill(zeros, '0', to);
-    if (n > 0) std::to_chars(to, to + n, magnitude);
+    if (magnitude <= UINT32_MAX) {
+      last_digits(static_cast<std::uint32_t>(magnitude), n, to);
+    } else {
+      std::to_chars(to, to + n, magnitude);
+    }
     out_.keep(to + n);
   }
 
@@ -618,9 +671,11 @@ class Writer {
     return true;
   }
 
-  const std::vector<Value>& items_;
+  // The items not yet written. Pointers rather than a vector and an index: the characters
+  // written may alias any object, so a vector's size would be worked out again at each field.
+  const Value* next_;
+  const Value* const last_;
   RealPolicy policy_;
-  std::size_t next_ = 0;
   int scale_ = 0;
   std::size_t pending_ = 0;
   Output out_;

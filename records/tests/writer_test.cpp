@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
 
 #include "records/records.h"
@@ -190,6 +192,39 @@ TEST(Writer, StoredPolicyKeepsValuesThatAFixedFieldWouldLose) {
        }) {
     EXPECT_EQ(rec::fmt(c.format, c.value), c.report) << c.format << " " << c.value;
     EXPECT_EQ(rec::fmt_stored(c.format, c.value), c.stored) << c.format << " " << c.value;
+  }
+}
+
+// Integer fields against printf's layout of the same number, over every digit count, both
+// signs, the 32-bit and 64-bit limits and field widths from too narrow to wider than a block:
+// the digits, their right justification and the asterisks of a number too wide.
+TEST(Writer, IntegerFieldsMatchPrintf) {
+  std::vector<std::int64_t> values{0,
+                                   std::numeric_limits<std::int64_t>::min(),
+                                   std::numeric_limits<std::int64_t>::max(),
+                                   std::numeric_limits<std::int32_t>::min(),
+                                   4294967295LL,
+                                   4294967296LL,
+                                   -4294967295LL,
+                                   -4294967296LL};
+  for (std::int64_t p = 1; p < 1000000000000000000LL; p *= 10)
+    for (std::int64_t v : {p - 1, p, p + 1, 2 * p - 1, 9 * p + (p - 1) / 9})
+      for (std::int64_t sign : {1, -1}) values.push_back(sign * v);
+  for (std::int64_t v : values) {
+    char expected[64];
+    for (int w : {1, 2, 5, 9, 10, 11, 12, 16, 17, 21}) {
+      const std::string format = "(I" + std::to_string(w) + ")";
+      const int n = std::snprintf(expected, sizeof expected, "%*lld", w, static_cast<long long>(v));
+      const std::string want = n > w ? std::string(static_cast<std::size_t>(w), '*') : expected;
+      EXPECT_EQ(rec::fmt(format, v), want + "\n") << format << " " << v;
+      // Several fields to a line, after blanks of X.
+      EXPECT_EQ(rec::fmt("(2X," + std::to_string(w) + "I" + std::to_string(w) + ")", v, v),
+                "  " + want + want + "\n")
+          << w << " " << v;
+    }
+    const int n = std::snprintf(expected, sizeof expected, "%12.8lld", static_cast<long long>(v));
+    EXPECT_EQ(rec::fmt("(I12.8)", v), (n > 12 ? "************" : std::string(expected)) + "\n")
+        << v;
   }
 }
 

@@ -218,8 +218,7 @@ TEST(Writer, IntegerFieldsMatchPrintf) {
       const std::string want = n > w ? std::string(static_cast<std::size_t>(w), '*') : expected;
       EXPECT_EQ(rec::fmt(format, v), want + "\n") << format << " " << v;
       // Several fields to a line, after blanks of X.
-      EXPECT_EQ(rec::fmt("(2X," + std::to_string(w) + "I" + std::to_string(w) + ")", v, v),
-                "  " + want + want + "\n")
+      EXPECT_EQ(rec::fmt("(2X,2I" + std::to_string(w) + ")", v, v), "  " + want + want + "\n")
           << w << " " << v;
     }
     const int n = std::snprintf(expected, sizeof expected, "%12.8lld", static_cast<long long>(v));

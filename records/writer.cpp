@@ -170,8 +170,7 @@ class Output {
   explicit Output(std::size_t expected) { text_.resize(expected); }
   // Room for n more characters, and a block beyond them: where they go.
   char* room(std::size_t n) {
-    if (used_ + n + 2 * kBlock > text_.size())
-      text_.resize(std::max(2 * text_.size(), used_ + n + 2 * kBlock));
+    if (used_ + n + 2 * kBlock > text_.size()) grow(n);
     return text_.data() + used_;
   }
   // The characters written up to `end` are kept.
@@ -182,6 +181,10 @@ class Output {
   }
 
  private:
+  [[gnu::noinline]] void grow(std::size_t n) {
+    text_.resize(std::max(2 * text_.size(), used_ + n + 2 * kBlock));
+  }
+
   std::string text_;
   std::size_t used_ = 0;
 };
@@ -253,9 +256,11 @@ class Writer {
   // Room for a field of n characters, after the blanks of X before it: blanks of X are written
   // only when something follows them on the line, so an X at the end of a record adds no
   // trailing blanks.
-  char* begin_field(std::size_t n) {
+  [[gnu::always_inline]] char* begin_field(std::size_t n) {
     char* to = out_.room(pending_ + n);
-    if (pending_ == 0) return to;
+    return pending_ == 0 ? to : pending_blanks(to);
+  }
+  [[gnu::noinline]] char* pending_blanks(char* to) {
     to = fill(pending_, ' ', to);
     pending_ = 0;
     return to;
@@ -395,7 +400,13 @@ class Writer {
     return static_cast<std::size_t>(t + 1 - ((m | 1) < kPowers[t] ? 1 : 0));
   }
 
+  // Fw.d and Ew.d. Most fixed fields take the direct road (which also turns away a value that
+  // is not finite); the others, kept apart so as not to weigh on it, build the field's text.
   void real(const Edit& e, double x) {
+    if (e.op == Op::Fixed && direct_fixed(x, e.w, e.d)) return;
+    built_real(e, x);
+  }
+  [[gnu::noinline]] void built_real(const Edit& e, double x) {
     if (!std::isfinite(x)) return stars(e.w);
     if (e.op == Op::Exponent) {
       if (!exponent_text(x, e.w, e.d, scale_, e.letter, e.e)) return stars(e.w);
@@ -423,6 +434,95 @@ class Writer {
       if (reads_back(x, more)) return place(field_.view(), w);
     if (!exponent_fallback(x, w)) fixed_text(x, w, d);
     place(field_.view(), w);
+  }
+
+  // Fw.d on the common road, straight into the output: no scale factor, a field of a block at
+  // most, up to eight decimals, the short road's rounding to a whole number n of units of the
+  // last place, and a text that fits as it stands (with the stored policy also a value of 51
+  // units at least, which reads back within 1 %). False, with nothing written, for any other
+  // field; this road writes what fixed_field() would.
+  bool direct_fixed(double x, int w, int d) {
+    const std::size_t width = static_cast<std::size_t>(w);
+    if (scale_ != 0 || width > kBlock || d > 8) return false;
+    const double p = std::fabs(x) * kPow10[d];
+    if (policy_ == RealPolicy::Stored && x != 0.0 && !(p >= 51.0)) return false;
+    std::uint64_t n = 0;
+    if (!nearest_whole(p, n)) return false;
+    const std::size_t decimals = static_cast<std::size_t>(d);
+    // The digits written: n's own, and zeros in front up to the decimals.
+    const std::size_t digits = std::max(digit_count(n), decimals);
+    const std::size_t int_digits = n == 0 && d == 0 ? 0 : digits - decimals;
+    const bool negative = x < 0;
+    std::size_t length = (negative ? 1 : 0) + int_digits + 1 + decimals;
+    const bool zero = int_digits == 0 && (length + 1 <= width || d == 0);
+    if (zero) ++length;
+    if (length > width) return false;
+    char* to = begin_field(width);
+    std::memset(to, ' ', kBlock);
+    char* point = to + width - decimals - 1;
+    char* first = point - int_digits;
+    if (n < 100000000) {
+      point_digits(static_cast<std::uint32_t>(n), int_digits, decimals, first);
+    } else {
+      std::uint64_t whole = 0;
+      std::uint32_t frac = 0;
+      split_decimals(n, d, whole, frac);
+      if (whole > UINT32_MAX) return false;
+      last_digits(static_cast<std::uint32_t>(whole), int_digits, first);
+      *point = '.';
+      if (d > 0) last_digits(frac, decimals, point + 1);
+    }
+    if (zero) *--first = '0';
+    if (negative) *--first = '-';
+    out_.keep(to + width);
+    return true;
+  }
+
+  // The digits of n < 10^8 with a point before its last `decimals`, at `to`: from one word of
+  // its eight digits, the whole part with the decimals after it (moved one place on by what
+  // follows), the point, then the decimals on their own. Each store may run on beyond the end.
+  static void point_digits(std::uint32_t n, std::size_t int_digits, std::size_t decimals,
+                           char* to) {
+    const std::uint64_t word = eight_digits(n);
+    const std::size_t digits = int_digits + decimals;
+    if (digits > 0) {
+      const std::uint64_t all = word >> (8 * (8 - digits));
+      std::memcpy(to, &all, sizeof all);
+    }
+    to[int_digits] = '.';
+    if (decimals > 0) {
+      const std::uint64_t last = word >> (8 * (8 - decimals));
+      std::memcpy(to + int_digits + 1, &last, sizeof last);
+    }
+  }
+
+  // n as its whole part and its last d (at most eight) digits. A case for each d, so that each
+  // division is by a constant, which takes a multiplication.
+  static void split_decimals(std::uint64_t n, int d, std::uint64_t& whole, std::uint32_t& frac) {
+    const auto by = [&](std::uint64_t unit) {
+      whole = n / unit;
+      frac = static_cast<std::uint32_t>(n - whole * unit);
+    };
+    switch (d) {
+      case 0:
+        return by(1);
+      case 1:
+        return by(10);
+      case 2:
+        return by(100);
+      case 3:
+        return by(1000);
+      case 4:
+        return by(10000);
+      case 5:
+        return by(100000);
+      case 6:
+        return by(1000000);
+      case 7:
+        return by(10000000);
+      default:
+        return by(100000000);
+    }
   }
 
   // Whether the fixed text in field_ (d decimals) reads back within 1 % of the non-zero x, and
@@ -503,15 +603,10 @@ class Writer {
   // near-halves, and for products beyond the whole numbers a double holds.
   bool short_digits(double ax, int d, std::string_view& int_part, std::string_view& frac_part) {
     if (d > kExactPowers) return false;
-    const double p = ax * kPow10[d];
-    if (!(p < 4.0e15)) return false;
-    const double whole = std::floor(p);
-    const double frac = p - whole;
-    if (std::fabs(frac - 0.5) <= p * 0x1p-51) return false;
+    std::uint64_t n = 0;
+    if (!nearest_whole(ax * kPow10[d], n)) return false;
     char number[24];
-    char* end = std::to_chars(number, number + sizeof number,
-                              static_cast<std::uint64_t>(frac > 0.5 ? whole + 1 : whole))
-                    .ptr;
+    char* end = std::to_chars(number, number + sizeof number, n).ptr;
     // The digits with zeros in front up to d of them, so that the last d are the decimals.
     const std::size_t length = static_cast<std::size_t>(end - number);
     const std::size_t places = static_cast<std::size_t>(d);
@@ -521,6 +616,23 @@ class Writer {
     std::fill(first, first + zeros, '0');
     std::copy(number, end, first + zeros);
     split(std::string_view(first, zeros + length), d, false, int_part, frac_part);
+    return true;
+  }
+
+  // The nearest whole number to p >= 0, which a double holds to within half a unit in its last
+  // place: the exact value's own whenever p lies clearly away from a half. False for halves and
+  // near-halves, and beyond the whole numbers a double holds.
+  static bool nearest_whole(double p, std::uint64_t& n) {
+    if (!(p < 4.0e15)) return false;
+    // Below 2^52 the conversion's truncation is the floor, without the library call that
+    // std::floor is on the base instruction set.
+    // Signed conversions, as a double converts to and from an unsigned one in several steps;
+    // the rounding up is added rather than chosen, as a branch on it would be mispredicted
+    // for every other number.
+    const std::int64_t whole = static_cast<std::int64_t>(p);
+    const double frac = p - static_cast<double>(whole);
+    if (std::fabs(frac - 0.5) <= p * 0x1p-51) return false;
+    n = static_cast<std::uint64_t>(whole + static_cast<std::int64_t>(frac > 0.5));
     return true;
   }
 

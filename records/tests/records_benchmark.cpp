@@ -22,6 +22,17 @@ std::vector<float> points(std::size_t n) {
   return v;
 }
 
+// Curve points of both signs about the origin, as the pathlines of a well field carry them.
+std::vector<float> coordinates(std::size_t n) {
+  std::vector<float> v(n);
+  std::uint32_t state = 12345;
+  for (std::size_t i = 0; i < n; ++i) {
+    state = state * 1664525u + 1013904223u;
+    v[i] = static_cast<float>(state >> 8) / static_cast<float>(1u << 24) * 10000.0f - 5000.0f;
+  }
+  return v;
+}
+
 // Heads of a few metres to a hundred, as in the head-grid rows.
 std::vector<float> heads(std::size_t n) {
   std::vector<float> v(n);
@@ -69,6 +80,10 @@ void BM_WriterF10_1(benchmark::State& s) { writer(s, "(8F10.1)", points(kFields)
 void BM_ToCharsF10_1(benchmark::State& s) {
   to_chars(s, points(kFields), std::chars_format::fixed, 1);
 }
+void BM_WriterF10_1BothSigns(benchmark::State& s) { writer(s, "(8F10.1)", coordinates(kFields)); }
+void BM_ToCharsF10_1BothSigns(benchmark::State& s) {
+  to_chars(s, coordinates(kFields), std::chars_format::fixed, 1);
+}
 void BM_WriterF8_3(benchmark::State& s) { writer(s, "(10F8.3)", heads(kFields)); }
 void BM_ToCharsF8_3(benchmark::State& s) {
   to_chars(s, heads(kFields), std::chars_format::fixed, 3);
@@ -97,6 +112,8 @@ void BM_ToCharsI10(benchmark::State& s) {
 }
 BENCHMARK(BM_WriterF10_1);
 BENCHMARK(BM_ToCharsF10_1);
+BENCHMARK(BM_WriterF10_1BothSigns);
+BENCHMARK(BM_ToCharsF10_1BothSigns);
 BENCHMARK(BM_WriterF8_3);
 BENCHMARK(BM_ToCharsF8_3);
 BENCHMARK(BM_Writer1PE12_4);

@@ -4,7 +4,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
+#include "records/decimal.h"
 #include "records/records.h"
 
 namespace {
@@ -224,6 +228,49 @@ TEST(Writer, IntegerFieldsMatchPrintf) {
     const int n = std::snprintf(expected, sizeof expected, "%12.8lld", static_cast<long long>(v));
     EXPECT_EQ(rec::fmt("(I12.8)", v), (n > 12 ? "************" : std::string(expected)) + "\n")
         << v;
+  }
+}
+
+// Fixed fields against printf's text of the same value with the same decimals, where the two
+// rules agree (not at an exact tie, which printf sends to the even digit): the same text
+// right-justified when it fits, the leading zero given up when only it does not fit, and the
+// stored policy writing the same for a value of 51 units of the last place or more. Values of
+// every magnitude a field shows, with carries into a new digit, for every width up to beyond
+// a block and every number of decimals up to beyond eight.
+TEST(Writer, FixedFieldsMatchPrintf) {
+  std::mt19937_64 random(7);
+  std::vector<double> values{0.0,         -0.0,         0.04,         -0.04,  0.96,           9.96,
+                             99999999.96, 4294967295.4, 4294967296.6, 1.0e15, 123456789012.25};
+  for (int i = 0; i < 1000; ++i) {
+    const double magnitude = std::pow(10.0, std::uniform_real_distribution<>(-4.0, 10.0)(random));
+    const double v = (i % 2 ? -1.0 : 1.0) * magnitude;
+    values.push_back(v);
+    values.push_back(static_cast<float>(v));
+  }
+  char expected[400];  // (zero, also a negative zero, has no sign)
+  for (double v : values) {
+    // Every fraction digit of the value: a double has at most 1074.
+    const std::string fraction =
+        rec::detail::round_fixed(rec::detail::exact_decimal(v), 1100).frac_part;
+    for (int d = 0; d <= 9; ++d) {
+      const std::size_t place = static_cast<std::size_t>(d);
+      if (fraction[place] == '5' && fraction.find_first_not_of('0', place + 1) == std::string::npos)
+        continue;  // an exact tie
+      const int n = std::snprintf(expected, sizeof expected, "%#.*f", d, v == 0.0 ? 0.0 : v);
+      std::string text(expected, static_cast<std::size_t>(n));
+      for (int w : {4, 6, 8, 10, 12, 16, 17, 24}) {
+        std::string want = text;
+        if (want.size() == static_cast<std::size_t>(w) + 1 && want.find("0.") == (v < 0 ? 1 : 0))
+          want.erase(v < 0 ? 1 : 0, 1);
+        if (want.size() > static_cast<std::size_t>(w)) continue;  // a fallback form
+        want.insert(0, static_cast<std::size_t>(w) - want.size(), ' ');
+        const std::string format = "(F" + std::to_string(w) + "." + std::to_string(d) + ")";
+        ASSERT_EQ(rec::fmt(format, v), want + "\n") << format << " " << v;
+        if (std::fabs(v) * std::pow(10.0, d) >= 51.0) {
+          ASSERT_EQ(rec::fmt_stored(format, v), want + "\n") << format << " " << v;
+        }
+      }
+    }
   }
 }
 

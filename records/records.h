@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <istream>
 #include <ostream>
+#include <ranges>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -82,20 +83,48 @@ class Items {
 // The text of one formatted write: every line ends in "\n".
 std::string format(std::string_view fmt, const Items& items,
                    RealPolicy policy = RealPolicy::Report);
+// The same for a write of numbers only, as the curves and grids are: the numbers are taken
+// where they are, without their conversion into items.
+std::string format(std::string_view fmt, std::span<const float> numbers,
+                   RealPolicy policy = RealPolicy::Report);
+std::string format(std::string_view fmt, std::span<const double> numbers,
+                   RealPolicy policy = RealPolicy::Report);
+std::string format(std::string_view fmt, std::span<const int> numbers,
+                   RealPolicy policy = RealPolicy::Report);
+
+namespace detail {
+// A contiguous range of numbers that a write takes without items.
+template <class R>
+concept NumberRange = std::ranges::contiguous_range<const R> && std::ranges::sized_range<const R> &&
+    (std::is_same_v<std::ranges::range_value_t<R>, float> ||
+     std::is_same_v<std::ranges::range_value_t<R>, double> ||
+     std::is_same_v<std::ranges::range_value_t<R>, int>);
+
+// A write of the arguments: one range of numbers as it is, anything else as items.
+template <class... A>
+std::string format_arguments(std::string_view format_text, RealPolicy policy, const A&... a) {
+  if constexpr (sizeof...(A) == 1 && (NumberRange<A> && ...)) {
+    return format(format_text, std::span(std::ranges::data(a), std::ranges::size(a))..., policy);
+  } else {
+    return format(format_text, Items(a...), policy);
+  }
+}
+}  // namespace detail
+
 template <class... A>
 std::string fmt(std::string_view format_text, const A&... a) {
-  return format(format_text, Items(a...));
+  return detail::format_arguments(format_text, RealPolicy::Report, a...);
 }
 // The same for files the package reads back (RealPolicy::Stored).
 template <class... A>
 std::string fmt_stored(std::string_view format_text, const A&... a) {
-  return format(format_text, Items(a...), RealPolicy::Stored);
+  return detail::format_arguments(format_text, RealPolicy::Stored, a...);
 }
 
 // Writes one formatted record (lines) to a stream.
 template <class... A>
 void write(std::ostream& out, std::string_view format_text, const A&... a) {
-  out << format(format_text, Items(a...));
+  out << fmt(format_text, a...);
 }
 
 // A free-format record: " " then the items; ends in "\n".

@@ -14,7 +14,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
+#include <type_traits>
 
 #include "records/decimal.h"
 #include "records/format_program.h"
@@ -190,9 +192,10 @@ class Output {
 };
 
 // The fields of one write, built in reused buffers and appended to the output.
+template <class Item>
 class Writer {
  public:
-  Writer(const std::vector<Value>& items, RealPolicy policy)
+  Writer(std::span<const Item> items, RealPolicy policy)
       : next_(items.data()),
         last_(items.data() + items.size()),
         policy_(policy),
@@ -214,7 +217,7 @@ class Writer {
       }
       if (e->is_data()) {
         if (next_ == last_) break;
-        field(*e, *next_++);
+        item(*e, *next_++);
       } else if (!control(*e)) {
         return finish();
       }
@@ -297,30 +300,49 @@ class Writer {
     out_.keep(fill(width, '*', begin_field(width)));
   }
 
-  void field(const Edit& e, const Value& v) {
+  // One item in its field. Numbers of a write of numbers only are taken as items of them would
+  // be: whole numbers as 64-bit integers, reals as doubles (a float converts exactly).
+  void item(const Edit& e, const Value& v) {
+    if (auto* i = std::get_if<std::int64_t>(&v)) return integer_item(e, *i);
+    if (auto* x = std::get_if<double>(&v)) return real_item(e, *x);
+    if (auto* b = std::get_if<bool>(&v); b && e.op == Op::Logical) return logical(*b, e.w);
+    if (auto* s = std::get_if<std::string>(&v); s && e.op == Op::Text) return text(*s, e.w);
+    wrong_kind();
+  }
+  template <class N>
+  void item(const Edit& e, N v) {
+    if constexpr (std::is_integral_v<N>) {
+      integer_item(e, static_cast<std::int64_t>(v));
+    } else {
+      real_item(e, static_cast<double>(v));
+    }
+  }
+  void integer_item(const Edit& e, std::int64_t i) {
     switch (e.op) {
       case Op::Integer:
-        if (auto* i = std::get_if<std::int64_t>(&v)) return integer(*i, e);
-        if (auto* x = std::get_if<double>(&v)) {
-          if (!std::isfinite(*x) || std::fabs(*x) >= 9.2e18) return stars(e.w);
-          return integer(static_cast<std::int64_t>(std::llround(*x)), e);
-        }
-        break;
+        return integer(i, e);
       case Op::Fixed:
       case Op::Exponent:
-        if (auto* x = std::get_if<double>(&v)) return real(e, *x);
-        if (auto* i = std::get_if<std::int64_t>(&v)) return real(e, static_cast<double>(*i));
-        break;
+        return real(e, static_cast<double>(i));
       case Op::Logical:
-        if (auto* b = std::get_if<bool>(&v)) return logical(*b, e.w);
-        if (auto* i = std::get_if<std::int64_t>(&v)) return logical(*i != 0, e.w);
-        break;
-      case Op::Text:
-        if (auto* s = std::get_if<std::string>(&v)) return text(*s, e.w);
-        break;
+        return logical(i != 0, e.w);
       default:
-        break;
+        wrong_kind();
     }
+  }
+  void real_item(const Edit& e, double x) {
+    switch (e.op) {
+      case Op::Integer:
+        if (!std::isfinite(x) || std::fabs(x) >= 9.2e18) return stars(e.w);
+        return integer(static_cast<std::int64_t>(std::llround(x)), e);
+      case Op::Fixed:
+      case Op::Exponent:
+        return real(e, x);
+      default:
+        wrong_kind();
+    }
+  }
+  [[noreturn]] static void wrong_kind() {
     throw FormatError("item of the wrong kind for its edit descriptor");
   }
 
@@ -785,8 +807,8 @@ class Writer {
 
   // The items not yet written. Pointers rather than a vector and an index: the characters
   // written may alias any object, so a vector's size would be worked out again at each field.
-  const Value* next_;
-  const Value* const last_;
+  const Item* next_;
+  const Item* const last_;
   RealPolicy policy_;
   int scale_ = 0;
   std::size_t pending_ = 0;
@@ -799,7 +821,16 @@ class Writer {
 }  // namespace
 
 std::string format(std::string_view fmt, const Items& items, RealPolicy policy) {
-  return Writer(items.values(), policy).run(detail::compile(fmt));
+  return Writer<Value>(items.values(), policy).run(detail::compile(fmt));
+}
+std::string format(std::string_view fmt, std::span<const float> numbers, RealPolicy policy) {
+  return Writer<float>(numbers, policy).run(detail::compile(fmt));
+}
+std::string format(std::string_view fmt, std::span<const double> numbers, RealPolicy policy) {
+  return Writer<double>(numbers, policy).run(detail::compile(fmt));
+}
+std::string format(std::string_view fmt, std::span<const int> numbers, RealPolicy policy) {
+  return Writer<int>(numbers, policy).run(detail::compile(fmt));
 }
 
 }  // namespace rec

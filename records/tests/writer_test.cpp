@@ -274,6 +274,35 @@ TEST(Writer, FixedFieldsMatchPrintf) {
   }
 }
 
+// A range of numbers alone is written without items: the same text, and the same refusal of a
+// field of the wrong kind, as items of the same numbers.
+TEST(Writer, NumberRangesWriteAsTheirItems) {
+  const std::vector<float> floats{1.25f, -0.5f, 3.0e9f, 0.0f, -7.75f};
+  const std::vector<double> doubles{2.5, -1.0e-7, 123456.789, 1.0e300};
+  const std::vector<int> ints{0, -1, 42, 2147483647, -2147483647 - 1};
+  const auto same = [](const char* format, const auto& numbers) {
+    std::string items, range;
+    try {
+      items = rec::format(format, rec::Items(numbers));
+    } catch (const rec::FormatError&) {
+      items = "refused";
+    }
+    try {
+      range = rec::fmt(format, numbers);
+    } catch (const rec::FormatError&) {
+      range = "refused";
+    }
+    EXPECT_EQ(range, items) << format;
+  };
+  for (const char* format : {"(8F10.1)", "(3(1X,1PE12.4))", "(I10)", "(2I5,F8.3)", "(L3)", "(A4)",
+                             "(F4.1)", "(2X,5F6.0:,'|')"}) {
+    same(format, floats);
+    same(format, doubles);
+    same(format, ints);
+  }
+  EXPECT_EQ(rec::fmt_stored("(F10.1)", std::vector<float>{0.03f}), "      0.03\n");
+}
+
 TEST(Writer, StreamWriteAndFormatErrors) {
   std::ostringstream out;
   rec::write(out, "(2I5)", 10, 15);

@@ -1,83 +1,13 @@
 #include "tools/pavrik/conversion.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <sstream>
 
 #include "records/records.h"
+#include "tools/pavrik/line_index.h"
 
 namespace pavrik {
-
-namespace {
-
-// One number of a record: the common forms by from_chars, anything else (a "D" exponent, a
-// leading "+") the way the package's fixed fields read it.
-bool parse_number(std::string_view token, double& value) {
-  const char* first = token.data();
-  const char* last = first + token.size();
-  const auto r = std::from_chars(first, last, value);
-  if (r.ec == std::errc() && r.ptr == last) return true;
-  return rec::parse_real(token, 0, value);
-}
-
-bool separator(char c) { return c == ' ' || c == '\t' || c == ','; }
-
-// The whole stream, read in one piece when its size is known.
-std::string whole_text(std::istream& in) {
-  const std::istream::pos_type start = in.tellg();
-  if (start != std::istream::pos_type(-1) && in.seekg(0, std::ios::end)) {
-    const std::streamoff size = in.tellg() - start;
-    in.seekg(start);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    in.read(text.data(), size);
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return text;
-  }
-  in.clear();
-  std::ostringstream whole;
-  whole << in.rdbuf();
-  return std::move(whole).str();
-}
-
-}  // namespace
-
-bool read_points(std::istream& in, std::vector<Point>& points, int& line) {
-  const std::string text = whole_text(in);
-  points.clear();
-  points.reserve(text.size() / 24);  // a listing's records are rarely shorter
-  double values[3];
-  int have = 0;
-  line = 0;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string::npos) end = text.size();
-    std::string_view row(text.data() + pos, end - pos);
-    pos = end + 1;
-    ++line;
-    while (!row.empty() && (row.back() == '\r' || row.back() == '\x1a')) row.remove_suffix(1);
-    std::size_t i = 0;
-    while (have < 3 && i < row.size()) {
-      if (separator(row[i])) {
-        ++i;
-        continue;
-      }
-      std::size_t j = i;
-      while (j < row.size() && !separator(row[j])) ++j;
-      if (!parse_number(row.substr(i, j - i), values[have])) return false;
-      ++have;
-      i = j;
-    }
-    if (have == 3) {
-      points.push_back({values[0], values[1], values[2]});
-      have = 0;
-    }
-  }
-  // A record begun and not finished: the file ended inside it.
-  return have == 0;
-}
 
 Nodes nodes_of(const std::vector<double>& xlines, const std::vector<double>& ylines,
                bool block_centred) {
@@ -101,42 +31,28 @@ void find_headless(Assignment& a) {
   }
 }
 
-// The first line within the tolerance of v, or -1. Lines that ascend (as the grid screens and
-// the grid-line reader require) are searched from just below v - tolerance on; each is tested
-// the way a scan from the first line would test it.
-int first_line(const std::vector<double>& lines, bool ascending, double v) {
-  auto it =
-      ascending ? std::lower_bound(lines.begin(), lines.end(), v - 2 * kTolerance) : lines.begin();
-  for (; it != lines.end(); ++it) {
-    if (ascending && *it >= v + 2 * kTolerance) break;
-    if (std::fabs(v - *it) < kTolerance) return static_cast<int>(it - lines.begin());
-  }
-  return -1;
-}
-
 }  // namespace
 
 // The scan column by column, each over the points in file order, gives every point to the
 // first column it lies on and, within a column, lets the later point on a node replace the
 // earlier one; the first point on a column but on no row (in that scan order) stops it. The
 // same outcome is reached in one pass over the points, with each point's column and row found
-// by bisection.
+// by the line index.
 Assignment match_points(const Nodes& nodes, const std::vector<Point>& points) {
   Assignment a;
   const std::size_t nxn = nodes.x.size();
   a.heads.assign(static_cast<std::size_t>(nodes.count()), 0.0);
   a.point_of.assign(a.heads.size(), -1);
-  const bool x_ascending = std::is_sorted(nodes.x.begin(), nodes.x.end());
-  const bool y_ascending = std::is_sorted(nodes.y.begin(), nodes.y.end());
+  const LineIndex columns(nodes.x), rows(nodes.y);
   int stray_column = -1;
   std::vector<char> replaced(points.size(), 0);
   for (std::size_t k = 0; k < points.size(); ++k) {
-    const int i = first_line(nodes.x, x_ascending, points[k].x);
+    const int i = columns.first(points[k].x);
     if (i < 0) {
       a.unmatched.push_back(static_cast<int>(k));
       continue;
     }
-    const int j = first_line(nodes.y, y_ascending, points[k].y);
+    const int j = rows.first(points[k].y);
     if (j < 0) {
       if (stray_column < 0 || i < stray_column) {
         stray_column = i;
@@ -189,12 +105,14 @@ std::string heads_text(const Assignment& a) {
 
 namespace {
 
-// The lines of the points listed, written a few hundred at a time (the format starts again
-// for each point), so a long list needs no table of all its items at once.
-std::string point_lines(const std::vector<Point>& points, const std::vector<int>& listed) {
+// The lengths of a listed point's line and of a headless node's line, for the room reserved.
+constexpr std::size_t kPointLine = 61, kNodeLine = 53, kHeadings = 256;
+
+// Appends the lines of the points listed, written a few hundred at a time (the format starts
+// again for each point), so a long list needs no table of all its items at once.
+void add_point_lines(std::string& text, const std::vector<Point>& points,
+                     const std::vector<int>& listed) {
   constexpr std::size_t kChunk = 256;
-  std::string text;
-  text.reserve(listed.size() * 61);
   for (std::size_t first = 0; first < listed.size(); first += kChunk) {
     rec::Items items;
     items.reserve(3 * kChunk);
@@ -204,20 +122,22 @@ std::string point_lines(const std::vector<Point>& points, const std::vector<int>
     }
     text += rec::format("('  x = ',F12.3,'   y = ',F12.3,'    head = ',F12.3)", items);
   }
-  return text;
 }
 
 }  // namespace
 
 std::string warning_text(const Nodes& nodes, const std::vector<Point>& points,
                          const Assignment& a) {
-  std::string text = rec::fmt(
+  std::string text;
+  text.reserve(kHeadings + kPointLine * (a.unmatched.size() + a.replaced.size()) +
+               kNodeLine * a.headless.size());
+  text += rec::fmt(
       "(' LIST OF POINTS IN X,Y,Z FORMAT HEAD FILE THAT COULD NOT'/' BE MATCHED TO GRID NODAL "
       "POINT'/)");
-  text += point_lines(points, a.unmatched);
+  add_point_lines(text, points, a.unmatched);
   if (!a.replaced.empty()) {
     text += rec::fmt("(/' POINTS ON A NODE THAT A LATER POINT OF THE HEAD FILE ALSO REACHED'/)");
-    text += point_lines(points, a.replaced);
+    add_point_lines(text, points, a.replaced);
   }
   if (!a.headless.empty()) {
     text += rec::fmt("(/' GRID NODES WITHOUT A HEAD (NO POINT, OR A HEAD TOO LARGE)'/)");

@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <random>
 #include <sstream>
+
+#include "tools/pavrik/tests/plain_scan.h"
 
 namespace pavrik {
 namespace {
@@ -26,6 +33,11 @@ TEST(PavrikPoints, ListingsAsTheModelsWriteThem) {
   EXPECT_EQ(p[2].y, 1380.0);  // a short record goes on on the next line
   EXPECT_EQ(p[2].head, 26.5);
   EXPECT_EQ(p[3].x, 150.0);
+  // A line longer than any buffer a reader would take at once.
+  const std::vector<Point> wide = points_of("1" + std::string(200000, ' ') + "2 3\n4 5 6");
+  ASSERT_EQ(wide.size(), 2u);
+  EXPECT_EQ(wide[0].y, 2.0);
+  EXPECT_EQ(wide[1].head, 6.0);
   const struct {
     const char* text;
     int line;
@@ -36,6 +48,39 @@ TEST(PavrikPoints, ListingsAsTheModelsWriteThem) {
     int line = 0;
     EXPECT_FALSE(read_points(in, q, line)) << b.text;
     EXPECT_EQ(line, b.line) << b.text;
+  }
+}
+
+// The plain decimals the models write, read in place, give the double from_chars gives, also
+// where the digits are too many for a double to hold exactly.
+TEST(PavrikPoints, DecimalsAsFromChars) {
+  std::vector<std::string> tokens{"9007199254740993",
+                                  "9007199254740992.5",
+                                  "-0.0",
+                                  "0.1234567890123456789",
+                                  "1.",
+                                  ".5",
+                                  "1e-23",
+                                  "0.00000000000000000000001",
+                                  "123456789012345678.9",
+                                  "-4500000.1255"};
+  std::mt19937 rng(3);
+  for (int k = 0; k < 3000; ++k) {
+    std::string digits(std::uniform_int_distribution<std::size_t>(1, 24)(rng), '0');
+    for (char& c : digits) c = static_cast<char>('0' + rng() % 10);
+    digits.insert(std::uniform_int_distribution<std::size_t>(0, digits.size())(rng), ".");
+    tokens.push_back((rng() % 2 ? "-" : "") + digits);
+  }
+  std::string text;
+  for (const std::string& t : tokens) text += t + " 0," + t + "\n";
+  const std::vector<Point> p = points_of(text);
+  ASSERT_EQ(p.size(), tokens.size());
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    double expected = 0;
+    std::from_chars(tokens[k].data(), tokens[k].data() + tokens[k].size(), expected);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(p[k].x), std::bit_cast<std::uint64_t>(expected))
+        << tokens[k];
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(p[k].head), std::bit_cast<std::uint64_t>(expected));
   }
 }
 
@@ -115,6 +160,68 @@ TEST(PavrikMatch, WhatDidNotFitIsListed) {
   // A node that no point reaches has no head of 0.
   const Assignment short_of_one = match_points(n, {p.begin(), p.begin() + 4});
   EXPECT_EQ(short_of_one.headless, (std::vector<int>{2, 6}));
+}
+
+// Points at and about the tolerance of every line, and between the lines, in random order: the
+// one-pass assignment gives what the plain scan gives, field for field, over lines of every kind
+// (close together, repeated, at map coordinates, descending, wider apart than a double spans).
+TEST(PavrikMatch, OnePassAsThePlainScan) {
+  const struct {
+    const char* name;
+    std::vector<double> x, y;
+  } grids[] = {
+      {"uniform", {0, 1000, 2000, 3000, 4000}, {0, 1000, 2000}},
+      {"close and repeated", {0, 0.0015, 0.0015, 0.002, 10, 10.0009, 55}, {-5, 0, 0.0005, 7}},
+      {"map coordinates", {4500000.125, 4500250.625, 4500251.125, 4510000}, {1234567.75, 1240000}},
+      {"descending", {50, 40, 30, 20, 10}, {20, 0, 10}},
+      {"whole range", {-1.5e308, 0, 1.5e308}, {-1.5e308, 1.5e308}},
+      {"one line", {7}, {3}},
+  };
+  for (const auto& g : grids) {
+    for (bool block : {false, true}) {
+      const Nodes n = nodes_of(g.x, g.y, block);
+      if (n.count() == 0) continue;
+      std::mt19937 rng(11);
+      std::vector<Point> p;
+      const auto around = [&rng](const std::vector<double>& lines) {
+        static constexpr double kOffsets[] = {0,     5e-4,  -5e-4,  9.99e-4, -9.99e-4,
+                                              1e-3,  -1e-3, 1.1e-3, -1.1e-3, 2e-3,
+                                              -2e-3, 0.5,   -0.5,   1e6,     -1e6};
+        std::uniform_int_distribution<std::size_t> line(0, lines.size() - 1), off(0, 14);
+        const double v = lines[line(rng)] + kOffsets[off(rng)];
+        // A third of the points one step of a double away, either side of the tolerance's bound.
+        switch (std::uniform_int_distribution<int>(0, 2)(rng)) {
+          case 0:
+            return std::nextafter(v, -HUGE_VAL);
+          case 1:
+            return std::nextafter(v, HUGE_VAL);
+          default:
+            return v;
+        }
+      };
+      for (int k = 0; k < 400; ++k) p.push_back({around(n.x), around(n.y), 0.5 * k});
+      // Without the points that would stop the scan, and then with them.
+      std::vector<Point> no_stray;
+      const auto on_a_row = [&n](const Point& q) {
+        return std::any_of(n.y.begin(), n.y.end(),
+                           [&q](double y) { return std::fabs(q.y - y) < kTolerance; });
+      };
+      std::copy_if(p.begin(), p.end(), std::back_inserter(no_stray), on_a_row);
+      for (const std::vector<Point>* points : {&no_stray, &p}) {
+        const Assignment a = match_points(n, *points);
+        const Assignment r = test::plain_scan(n, *points);
+        const std::string where = std::string(g.name) + (block ? ", block-centred" : "");
+        EXPECT_EQ(a.stray, r.stray) << where;
+        EXPECT_EQ(a.stray_column, r.stray_column) << where;
+        if (r.stray >= 0) continue;
+        EXPECT_EQ(a.point_of, r.point_of) << where;
+        EXPECT_EQ(a.heads, r.heads) << where;
+        EXPECT_EQ(a.unmatched, r.unmatched) << where;
+        EXPECT_EQ(a.replaced, r.replaced) << where;
+        EXPECT_EQ(a.headless, r.headless) << where;
+      }
+    }
+  }
 }
 
 TEST(PavrikMatch, BlockCentresAndAStrayPoint) {

@@ -4,13 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cmath>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 
 #include "records/records.h"
 #include "tools/pavrik/conversion.h"
+#include "tools/pavrik/tests/plain_scan.h"
 
 namespace {
 
@@ -40,48 +40,44 @@ std::string listing() {
   return text;
 }
 
-// The assignment as a plain scan states it, to check the benchmarked one against.
-pavrik::Assignment reference(const pavrik::Nodes& n, const std::vector<pavrik::Point>& p) {
-  pavrik::Assignment a;
-  a.heads.assign(static_cast<std::size_t>(n.count()), 0.0);
-  a.point_of.assign(a.heads.size(), -1);
-  std::vector<bool> used(p.size());
-  for (std::size_t i = 0; i < n.x.size(); ++i)
-    for (std::size_t k = 0; k < p.size(); ++k) {
-      if (used[k] || std::fabs(p[k].x - n.x[i]) >= pavrik::kTolerance) continue;
-      for (std::size_t j = 0; j < n.y.size(); ++j) {
-        if (std::fabs(p[k].y - n.y[j]) >= pavrik::kTolerance) continue;
-        a.point_of[j * n.x.size() + i] = static_cast<int>(k);
-        a.heads[j * n.x.size() + i] = p[k].head;
-        used[k] = true;
-        break;
-      }
-    }
-  for (std::size_t k = 0; k < p.size(); ++k)
-    if (!used[k]) a.unmatched.push_back(static_cast<int>(k));
-  return a;
+// What one conversion gives: the points read, the assignment and the texts of both files.
+struct Conversion {
+  std::vector<pavrik::Point> points;
+  pavrik::Assignment assignment;
+  std::string heads, warnings;
+};
+
+Conversion convert(const std::string& text, const pavrik::Nodes& nodes) {
+  Conversion c;
+  std::istringstream in(text);
+  int line = 0;
+  if (!pavrik::read_points(in, c.points, line)) throw std::runtime_error("unreadable listing");
+  c.assignment = pavrik::match_points(nodes, c.points);
+  c.heads = pavrik::heads_text(c.assignment);
+  c.warnings = pavrik::warning_text(nodes, c.points, c.assignment);
+  return c;
 }
 
+// The conversion is checked once, before the timing, against the plain scan: the same heads
+// from the same points, and the same WARNING.DAT. Each timed conversion then reads the listing
+// again, matches and builds both files' texts.
 void BM_ConvertListing(benchmark::State& state) {
   const std::string text = listing();
   const pavrik::Nodes nodes = pavrik::nodes_of(grid_lines(), grid_lines(), false);
-  std::size_t bytes = 0;
+  const Conversion checked = convert(text, nodes);
+  const pavrik::Assignment& a = checked.assignment;
+  const pavrik::Assignment r = pavrik::test::plain_scan(nodes, checked.points);
+  if (r.point_of != a.point_of || r.heads != a.heads || r.unmatched != a.unmatched ||
+      r.replaced != a.replaced || r.headless != a.headless || r.stray != a.stray ||
+      a.unmatched.size() != kOffNodes ||
+      pavrik::warning_text(nodes, checked.points, r) != checked.warnings)
+    throw std::runtime_error("the assignment differs from the plain scan");
+  const std::size_t bytes = checked.heads.size() + checked.warnings.size();
   for (auto _ : state) {
-    std::istringstream in(text);
-    std::vector<pavrik::Point> points;
-    int line = 0;
-    if (!pavrik::read_points(in, points, line)) throw std::runtime_error("unreadable listing");
-    const pavrik::Assignment a = pavrik::match_points(nodes, points);
-    const std::string heads = pavrik::heads_text(a);
-    const std::string warnings = pavrik::warning_text(nodes, points, a);
-    bytes = heads.size() + warnings.size();
-    benchmark::DoNotOptimize(bytes);
-    state.PauseTiming();
-    const pavrik::Assignment r = reference(nodes, points);
-    if (r.point_of != a.point_of || r.heads != a.heads || r.unmatched != a.unmatched ||
-        a.unmatched.size() != kOffNodes)
-      throw std::runtime_error("the assignment differs from the plain scan");
-    state.ResumeTiming();
+    const Conversion c = convert(text, nodes);
+    if (c.heads.size() + c.warnings.size() != bytes)
+      throw std::runtime_error("a conversion differs from the one checked");
+    benchmark::DoNotOptimize(c);
   }
   state.counters["output_bytes"] = static_cast<double>(bytes);
 }

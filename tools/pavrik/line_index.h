@@ -1,0 +1,29 @@
+// The search for the grid line a coordinate lies on: the first line within the matching
+// tolerance, as a scan from the first line finds it, without scanning.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace pavrik {
+
+class LineIndex {
+ public:
+  explicit LineIndex(const std::vector<double>& lines);
+  // The 0-based index of the first line within the tolerance of v, or -1.
+  int first(double v) const;
+
+ private:
+  int scan(double v) const;
+  int bisect(double v) const;
+  int at(std::size_t i, double v) const;
+
+  std::vector<double> lines_;
+  bool ascending_ = false;
+  // Ascending lines only: the span of the lines cut into equal buckets, each with the first
+  // line that a coordinate in it can lie on (none when the span is not a finite width).
+  double origin_ = 0, buckets_per_unit_ = 0;
+  std::vector<std::size_t> start_;
+};
+
+}  // namespace pavrik

@@ -479,6 +479,10 @@ class Writer {
     const bool zero = int_digits == 0 && (length + 1 <= width || d == 0);
     if (zero) ++length;
     if (length > width) return false;
+    // A number of nine digits or more, rarer, takes divisions by a power of ten, and one whose
+    // whole part is beyond 32 bits the other road.
+    const std::uint64_t unit = static_cast<std::uint64_t>(kPow10[d]);
+    if (n >= 100000000 && n / unit > UINT32_MAX) return false;
     char* to = begin_field(width);
     std::memset(to, ' ', kBlock);
     char* point = to + width - decimals - 1;
@@ -486,10 +490,8 @@ class Writer {
     if (n < 100000000) {
       point_digits(static_cast<std::uint32_t>(n), int_digits, decimals, first);
     } else {
-      std::uint64_t whole = 0;
-      std::uint32_t frac = 0;
-      split_decimals(n, d, whole, frac);
-      if (whole > UINT32_MAX) return false;
+      const std::uint64_t whole = n / unit;
+      const std::uint32_t frac = static_cast<std::uint32_t>(n - whole * unit);
       last_digits(static_cast<std::uint32_t>(whole), int_digits, first);
       *point = '.';
       if (d > 0) last_digits(frac, decimals, point + 1);
@@ -515,35 +517,6 @@ class Writer {
     if (decimals > 0) {
       const std::uint64_t last = word >> (8 * (8 - decimals));
       std::memcpy(to + int_digits + 1, &last, sizeof last);
-    }
-  }
-
-  // n as its whole part and its last d (at most eight) digits. A case for each d, so that each
-  // division is by a constant, which takes a multiplication.
-  static void split_decimals(std::uint64_t n, int d, std::uint64_t& whole, std::uint32_t& frac) {
-    const auto by = [&](std::uint64_t unit) {
-      whole = n / unit;
-      frac = static_cast<std::uint32_t>(n - whole * unit);
-    };
-    switch (d) {
-      case 0:
-        return by(1);
-      case 1:
-        return by(10);
-      case 2:
-        return by(100);
-      case 3:
-        return by(1000);
-      case 4:
-        return by(10000);
-      case 5:
-        return by(100000);
-      case 6:
-        return by(1000000);
-      case 7:
-        return by(10000000);
-      default:
-        return by(100000000);
     }
   }
 

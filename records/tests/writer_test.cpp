@@ -266,6 +266,7 @@ TEST(Writer, FixedFieldsMatchPrintf) {
         want.insert(0, static_cast<std::size_t>(w) - want.size(), ' ');
         const std::string format = "(F" + std::to_string(w) + "." + std::to_string(d) + ")";
         ASSERT_EQ(rec::fmt(format, v), want + "\n") << format << " " << v;
+        ASSERT_EQ(rec::fmt("(3X," + format.substr(1), v), "   " + want + "\n") << format << v;
         if (std::fabs(v) * std::pow(10.0, d) >= 51.0) {
           ASSERT_EQ(rec::fmt_stored(format, v), want + "\n") << format << " " << v;
         }

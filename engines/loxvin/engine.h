@@ -22,7 +22,7 @@ void echo(Run& r);
 // The read-error screen (with the reason of a refused value) or the end-of-file screen.
 void show_read_error(kit::Kit& kit, const rec::ReadOutcome& read);
 void show_missing_heads(kit::Kit& kit);
-void show_head_read_error(kit::Kit& kit, rec::ReadStatus status);
+void show_head_read_error(kit::Kit& kit, const rec::ReadOutcome& read);
 [[noreturn]] void stop_unlocated_point(Run& r);
 // The point-limit warning; returns when the user continues, ends the run on Esc.
 void iwarn(Run& r, int j, int kind, int iw);
@@ -47,7 +47,7 @@ void set_point_wells(Run& r);
 void image_of(const Problem& p, float xw, float yw, float& xi, float& yi);
 
 // grid.cpp: the grid head file and the numerical grid.
-rec::ReadStatus read_heads(std::istream& in, Run& r);
+rec::ReadOutcome read_heads(std::istream& in, Run& r);
 void switch_numbering(Run& r);
 void gridgn(Run& r);
 void hedctr(Run& r);

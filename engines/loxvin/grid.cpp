@@ -11,33 +11,44 @@ namespace loxvin {
 
 // Pairs of (node number, head) in "(5(I5,F10.3))", five to a line; the heads are taken by
 // position. A pair whose head field lies beyond the end of its line is missing: the file is too
-// short, rather than a head of zero that would silently bend the flow field.
-rec::ReadStatus read_heads(std::istream& in, Run& r) {
+// short, rather than a head of zero that would silently bend the flow field. A refusal says
+// which head and line it met.
+rec::ReadOutcome read_heads(std::istream& in, Run& r) {
   const Problem& p = r.p;
   Grid& g = *r.g;
   const int n = p.ihdata == 1 ? p.nnod : p.nelem;
   rec::Reader rd(in);
   std::string line;
   int k = 0;
+  const auto ended = [&] {
+    return rec::ReadOutcome{rec::ReadStatus::End, "THE FILE ENDS AFTER " + std::to_string(k) +
+                                                      " OF " + std::to_string(n) + " HEADS"};
+  };
+  // "LINE 3: " and the field's name and what is wrong with it.
+  const auto refused = [&](const char* field, const char* fault) {
+    return rec::ReadOutcome::refused("LINE " + std::to_string(rd.line_number()) + ": " + field +
+                                     std::to_string(k + 1) + fault);
+  };
   while (k < n) {
-    if (!rd.read_line(line)) return rec::ReadStatus::End;
+    if (!rd.read_line(line)) return ended();
     for (int slot = 0; slot < 5 && k < n; ++slot) {
       const std::size_t col = static_cast<std::size_t>(slot) * 15;
-      if (line.size() <= col + 5) return rec::ReadStatus::End;
+      if (line.size() <= col + 5) return ended();
       std::int64_t node = 0;
       double head = 0;
-      if (!rec::parse_integer(line.substr(col, 5), node) ||
-          !rec::parse_real(line.substr(col + 5, 10), 3, head))
-        return rec::ReadStatus::Error;
+      if (!rec::parse_integer(line.substr(col, 5), node))
+        return refused("NODE NUMBER OF HEAD ", " IS NOT A NUMBER");
+      if (!rec::parse_real(line.substr(col + 5, 10), 3, head))
+        return refused("HEAD ", " IS NOT A NUMBER");
       // A head that a 32-bit real cannot hold ("1.0E+300" fits the field) would turn the cell
       // velocities around it into infinities: it is as unreadable as a letter.
       const float h = static_cast<float>(head);
-      if (!std::isfinite(h)) return rec::ReadStatus::Error;
+      if (!std::isfinite(h)) return refused("HEAD ", " IS TOO LARGE");
       ++k;
       (p.ihdata == 1 ? g.hnode(k) : g.hcen(k)) = h;
     }
   }
-  return rec::ReadStatus::Ok;
+  return {};
 }
 
 void switch_numbering(Run& r) {

@@ -96,11 +96,11 @@ int loxvin_entry(kit::Kit& kit) {
     r.p.nnod = r.p.nrows * r.p.ncols;
     r.p.nelem = (r.p.nrows - 1) * (r.p.ncols - 1);
     std::ifstream heads(hedfil);
-    const rec::ReadStatus s = read_heads(heads, r);
-    if (s == rec::ReadStatus::Ok && r.p.numsch == 1) switch_numbering(r);
-    if (s != rec::ReadStatus::Ok) {
+    const rec::ReadOutcome read = read_heads(heads, r);
+    if (read.ok() && r.p.numsch == 1) switch_numbering(r);
+    if (!read.ok()) {
       r.out.close();
-      show_head_read_error(kit, s);
+      show_head_read_error(kit, read);
       kit.curson();
       kit.setattr(kit::attr::plain);
       kit.spinexit();

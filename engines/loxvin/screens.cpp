@@ -57,10 +57,10 @@ void show_missing_heads(kit::Kit& kit) {
   kit.anykey();
 }
 
-void show_head_read_error(kit::Kit& kit, rec::ReadStatus status) {
+void show_head_read_error(kit::Kit& kit, const rec::ReadOutcome& read) {
   engine::error_block_screen(
       kit, {.lines = {{5, 10,
-                       status == rec::ReadStatus::End
+                       read.status == rec::ReadStatus::End
                            ? "UNEXPECTED END OF FILE ENCOUNTERED WHEN READING HEAD VALUES !!"
                            : "ERROR READING HYDRAULIC HEAD VALUES !!"},
                       {7, 10, "Check that the specified head file corresponds to the grid:"},
@@ -68,6 +68,7 @@ void show_head_read_error(kit::Kit& kit, rec::ReadStatus status) {
                       {9, 10, "grid-line rows) and that the heads are in the correct format."},
                       {10, 10, "See Section 8.3.3 of the documentation."}},
             .prompt_row = 12,
+            .reason = read.reason,
             .beep = true});
 }
 

@@ -139,11 +139,12 @@ TEST(LoxvinScreens, ReadErrorsOfBothFiles) {
        "ERROR!! - HEAD INPUT FILE DOES NOT EXIST OR"},
       {"short grid head file", [] { return std::string(kGridSav); },
        six.substr(0, six.find('\n') + 1), 5,
-       "UNEXPECTED END OF FILE ENCOUNTERED WHEN READING HEAD VALUES !!"},
+       "UNEXPECTED END OF FILE ENCOUNTERED WHEN READING HEAD VALUES !!",
+       "THE FILE ENDS AFTER 5 OF 6 HEADS"},
       {"letter in a head", [] { return std::string(kGridSav); },
        "    1    10.000    2     9.9x0    3     9.800    4    10.000    5     9.900\n"
        "    6     9.800\n",
-       5, "ERROR READING HYDRAULIC HEAD VALUES !!"},
+       5, "ERROR READING HYDRAULIC HEAD VALUES !!", "LINE 1: HEAD 2 IS NOT A NUMBER"},
   };
   for (const BadFile& c : cases) {
     testsupport::TempDir dir;
@@ -157,9 +158,10 @@ TEST(LoxvinScreens, ReadErrorsOfBothFiles) {
     EXPECT_EQ(at(b, c.row, col), c.text) << c.what;
     if (c.row == 5) {
       EXPECT_EQ(b.attr_at(c.row, col), 12) << c.what;
-      if (c.heads.empty()) {
-        EXPECT_EQ(b.row_text(7), c.reason.empty() ? "" : std::string(10, ' ') + c.reason) << c.what;
-      }
+      // The reason under the texts: the problem file's on row 7, the head file's on row 11.
+      EXPECT_EQ(b.row_text(c.heads.empty() ? 7 : 11),
+                c.reason.empty() ? "" : std::string(10, ' ') + c.reason)
+          << c.what;
     }
     EXPECT_EQ(testsupport::read_file("LOXVIN.OUT"), "") << c.what;
     EXPECT_FALSE(fs::exists("ZORP.PLT")) << c.what;

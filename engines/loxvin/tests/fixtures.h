@@ -249,7 +249,7 @@ struct Bench {
   // cell velocities computed, as the main program and the driver do.
   Bench(const ProblemInput& s, const std::string& heads) : Bench(s) {
     std::istringstream in(heads);
-    if (read_heads(in, *run) != rec::ReadStatus::Ok) throw std::runtime_error("unreadable heads");
+    if (!read_heads(in, *run).ok()) throw std::runtime_error("unreadable heads");
     if (run->p.numsch == 1) switch_numbering(*run);
     numerical_setup(*run);
     vcalbl(*run, run->p.nrows - 1);

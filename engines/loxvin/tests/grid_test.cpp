@@ -69,20 +69,30 @@ TEST(LoxvinGrid, HeadFileReading) {
     std::istringstream in(text);
     return read_heads(in, *b.run);
   };
+  // The refusals say what they met, and where.
+  auto refused = [&](const std::string& text, rec::ReadStatus status, const std::string& reason) {
+    const rec::ReadOutcome r = read(text);
+    EXPECT_EQ(r.status, status) << reason;
+    EXPECT_EQ(r.reason, reason);
+  };
   const std::string six = numbered_heads(6);
-  EXPECT_EQ(read(six + "  junk after the last pair\n"), rec::ReadStatus::Ok);
-  EXPECT_EQ(read(numbered_heads(5)), rec::ReadStatus::End);
+  EXPECT_TRUE(read(six + "  junk after the last pair\n").ok());
+  refused(numbered_heads(5), rec::ReadStatus::End, "THE FILE ENDS AFTER 5 OF 6 HEADS");
   std::string partial = six.substr(0, six.find('\n') + 1) + six.substr(six.find('\n') + 1, 5);
-  EXPECT_EQ(read(partial + "\n"), rec::ReadStatus::End);  // the sixth pair has no head field
+  // The sixth pair has no head field.
+  refused(partial + "\n", rec::ReadStatus::End, "THE FILE ENDS AFTER 5 OF 6 HEADS");
   std::string letter = six;
   letter.replace(letter.find("3.000"), 5, "3.0x0");
-  EXPECT_EQ(read(letter), rec::ReadStatus::Error);
+  refused(letter, rec::ReadStatus::Error, "LINE 1: HEAD 3 IS NOT A NUMBER");
+  std::string node = six;
+  node.replace(node.find("    6"), 5, "   6x");
+  refused(node, rec::ReadStatus::Error, "LINE 2: NODE NUMBER OF HEAD 6 IS NOT A NUMBER");
   std::string huge = six;  // a number, but none that a head can hold
   huge.replace(huge.find("     3.000"), 10, "  1.0E+300");
-  EXPECT_EQ(read(huge), rec::ReadStatus::Error);
+  refused(huge, rec::ReadStatus::Error, "LINE 1: HEAD 3 IS TOO LARGE");
   std::string implied = six;
   implied.replace(implied.find("     1.000"), 10, "       987");
-  ASSERT_EQ(read(implied), rec::ReadStatus::Ok);
+  ASSERT_TRUE(read(implied).ok());
   EXPECT_FLOAT_EQ(b.run->g->hnode(1), 0.987f);
 }
 

@@ -40,41 +40,43 @@ std::string listing() {
   return text;
 }
 
-// What one conversion gives: the points read, the assignment and the texts of both files.
+// What one conversion gives: the nodes, the points read, the assignment and the texts of both
+// files.
 struct Conversion {
+  pavrik::Nodes nodes;
   std::vector<pavrik::Point> points;
   pavrik::Assignment assignment;
   std::string heads, warnings;
 };
 
-Conversion convert(const std::string& text, const pavrik::Nodes& nodes) {
+Conversion convert(const std::string& text) {
   Conversion c;
+  c.nodes = pavrik::nodes_of(grid_lines(), grid_lines(), false);
   std::istringstream in(text);
   int line = 0;
   if (!pavrik::read_points(in, c.points, line)) throw std::runtime_error("unreadable listing");
-  c.assignment = pavrik::match_points(nodes, c.points);
+  c.assignment = pavrik::match_points(c.nodes, c.points);
   c.heads = pavrik::heads_text(c.assignment);
-  c.warnings = pavrik::warning_text(nodes, c.points, c.assignment);
+  c.warnings = pavrik::warning_text(c.nodes, c.points, c.assignment);
   return c;
 }
 
 // The conversion is checked once, before the timing, against the plain scan: the same heads
-// from the same points, and the same WARNING.DAT. Each timed conversion then reads the listing
+// from the same points, and the same files. Each timed conversion then reads the listing
 // again, matches and builds both files' texts.
 void BM_ConvertListing(benchmark::State& state) {
   const std::string text = listing();
-  const pavrik::Nodes nodes = pavrik::nodes_of(grid_lines(), grid_lines(), false);
-  const Conversion checked = convert(text, nodes);
+  const Conversion checked = convert(text);
   const pavrik::Assignment& a = checked.assignment;
-  const pavrik::Assignment r = pavrik::test::plain_scan(nodes, checked.points);
+  const pavrik::Assignment r = pavrik::test::plain_scan(checked.nodes, checked.points);
   if (r.point_of != a.point_of || r.heads != a.heads || r.unmatched != a.unmatched ||
       r.replaced != a.replaced || r.headless != a.headless || r.stray != a.stray ||
-      a.unmatched.size() != kOffNodes ||
-      pavrik::warning_text(nodes, checked.points, r) != checked.warnings)
+      a.unmatched.size() != kOffNodes || pavrik::heads_text(r) != checked.heads ||
+      pavrik::warning_text(checked.nodes, checked.points, r) != checked.warnings)
     throw std::runtime_error("the assignment differs from the plain scan");
   const std::size_t bytes = checked.heads.size() + checked.warnings.size();
   for (auto _ : state) {
-    const Conversion c = convert(text, nodes);
+    const Conversion c = convert(text);
     if (c.heads.size() + c.warnings.size() != bytes)
       throw std::runtime_error("a conversion differs from the one checked");
     benchmark::DoNotOptimize(c);

@@ -1,6 +1,9 @@
 #include "records/format_program.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +39,13 @@ class Parser {
     }
     for (std::size_t i = p.revert; i < p.edits.size(); ++i)
       p.revert_has_data = p.revert_has_data || p.edits[i].is_data();
+    const auto same = [&](const Edit& e) {
+      const Edit& f = p.edits.front();
+      return e.is_data() && e.op == f.op && e.w == f.w && e.d == f.d && e.m == f.m && e.e == f.e &&
+             e.letter == f.letter;
+    };
+    if (p.revert == 0 && !p.edits.empty() && std::all_of(p.edits.begin(), p.edits.end(), same))
+      p.per_record = p.edits.size();
     return p;
   }
 
@@ -224,10 +234,27 @@ class Parser {
 const Program& compile(std::string_view format_text) {
   // Keyed by the text itself; bounded so that formats built at run time cannot grow it forever.
   thread_local std::map<std::string, std::unique_ptr<Program>, std::less<>> cache;
-  if (auto it = cache.find(format_text); it != cache.end()) return *it->second;
-  auto program = std::make_unique<Program>(Parser(format_text).parse());
-  if (cache.size() >= 1024) cache.clear();
-  return *cache.emplace(std::string(format_text), std::move(program)).first->second;
+  // In front of it, the programs last used by the place of their text: a format quoted in the
+  // code keeps its place, and is found again by one comparison of its text with the key.
+  struct Recent {
+    const char* place = nullptr;
+    const std::string* key = nullptr;
+    const Program* program = nullptr;
+  };
+  thread_local std::array<Recent, 16> recent{};
+  Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(format_text.data()) >> 4) % 16];
+  if (slot.place == format_text.data() && *slot.key == format_text) return *slot.program;
+  auto it = cache.find(format_text);
+  if (it == cache.end()) {
+    auto program = std::make_unique<Program>(Parser(format_text).parse());
+    if (cache.size() >= 1024) {
+      cache.clear();
+      recent.fill({});
+    }
+    it = cache.emplace(std::string(format_text), std::move(program)).first;
+  }
+  slot = {format_text.data(), &it->first, it->second.get()};
+  return *it->second;
 }
 
 }  // namespace rec::detail

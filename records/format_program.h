@@ -43,6 +43,9 @@ struct Program {
   std::vector<Edit> edits;
   std::size_t revert = 0;
   bool revert_has_data = false;  // some edit from `revert` on takes an item
+  // The fields to a record of a format that is one data edit repeated, again from its start
+  // for more items, as "(8F10.1)" is; 0 for any other.
+  std::size_t per_record = 0;
 };
 
 // Compiles a format text; the result is cached per thread (format texts are the code's own

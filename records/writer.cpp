@@ -32,6 +32,8 @@ using detail::Op;
 constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int kExactPowers = 22;
+// The units of the last place of a fixed field of up to eight decimals, in its tenths' powers.
+constexpr std::uint64_t kUnits[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
 // The powers of five that a double's 53-bit significand can be a multiple of.
 constexpr std::uint64_t kPow5[] = {1ULL,
@@ -167,9 +169,14 @@ class FieldText {
 
 // The text of a write, grown in large steps and written through a pointer, so that a field goes
 // in without a check for each character.
+//
+// The text is built in a buffer that the writes of the thread share, so that a write allocates
+// only its result (none for a short one) and writes no characters it then throws away.
 class Output {
  public:
-  explicit Output(std::size_t expected) { text_.resize(expected); }
+  explicit Output(std::size_t expected) : text_(shared()) {
+    if (text_.size() < expected) text_.resize(expected);
+  }
   // Room for n more characters, and a block beyond them: where they go.
   char* room(std::size_t n) {
     if (used_ + n + 2 * kBlock > text_.size()) grow(n);
@@ -177,17 +184,18 @@ class Output {
   }
   // The characters written up to `end` are kept.
   void keep(const char* end) { used_ = static_cast<std::size_t>(end - text_.data()); }
-  std::string take() {
-    text_.resize(used_);
-    return std::move(text_);
-  }
+  std::string take() const { return std::string(text_.data(), used_); }
 
  private:
+  static std::string& shared() {
+    thread_local std::string text;
+    return text;
+  }
   [[gnu::noinline]] void grow(std::size_t n) {
     text_.resize(std::max(2 * text_.size(), used_ + n + 2 * kBlock));
   }
 
-  std::string text_;
+  std::string& text_;
   std::size_t used_ = 0;
 };
 
@@ -202,6 +210,7 @@ class Writer {
         out_(64 + 12 * items.size()) {}
 
   std::string run(const detail::Program& p) {
+    if (p.per_record > 0) return run_repeated(p);
     const Edit* const first = p.edits.data();
     const Edit* const last = first + p.edits.size();
     const Edit* e = first;
@@ -227,6 +236,33 @@ class Writer {
   }
 
  private:
+  // A format of one data edit repeated, the curves' and grids' records: the items go one by
+  // one into that edit, a new record after every so many, without the walk over the edits.
+  // Reals in a fixed field that takes the direct road go to it without the questions of kind
+  // and edit that each item would ask again.
+  std::string run_repeated(const detail::Program& p) {
+    const Edit& e = p.edits.front();
+    const bool direct = std::is_floating_point_v<Item> && direct_edit(e);
+    std::size_t in_record = 0;
+    while (next_ != last_) {
+      if (in_record == p.per_record) {
+        end_line();
+        in_record = 0;
+      }
+      if constexpr (std::is_floating_point_v<Item>) {
+        if (direct) {
+          const double x = *next_++;
+          if (!direct_fixed(x, e.w, e.d)) built_real(e, x);
+          ++in_record;
+          continue;
+        }
+      }
+      item(e, *next_++);
+      ++in_record;
+    }
+    return finish();
+  }
+
   // A control edit; false when a colon ends the record.
   bool control(const Edit& e) {
     switch (e.op) {
@@ -310,14 +346,14 @@ class Writer {
     wrong_kind();
   }
   template <class N>
-  void item(const Edit& e, N v) {
+  [[gnu::always_inline]] void item(const Edit& e, N v) {
     if constexpr (std::is_integral_v<N>) {
       integer_item(e, static_cast<std::int64_t>(v));
     } else {
       real_item(e, static_cast<double>(v));
     }
   }
-  void integer_item(const Edit& e, std::int64_t i) {
+  [[gnu::always_inline]] void integer_item(const Edit& e, std::int64_t i) {
     switch (e.op) {
       case Op::Integer:
         return integer(i, e);
@@ -330,7 +366,7 @@ class Writer {
         wrong_kind();
     }
   }
-  void real_item(const Edit& e, double x) {
+  [[gnu::always_inline]] void real_item(const Edit& e, double x) {
     switch (e.op) {
       case Op::Integer:
         if (!std::isfinite(x) || std::fabs(x) >= 9.2e18) return stars(e.w);
@@ -424,8 +460,8 @@ class Writer {
 
   // Fw.d and Ew.d. Most fixed fields take the direct road (which also turns away a value that
   // is not finite); the others, kept apart so as not to weigh on it, build the field's text.
-  void real(const Edit& e, double x) {
-    if (e.op == Op::Fixed && direct_fixed(x, e.w, e.d)) return;
+  [[gnu::always_inline]] void real(const Edit& e, double x) {
+    if (direct_edit(e) && direct_fixed(x, e.w, e.d)) return;
     built_real(e, x);
   }
   [[gnu::noinline]] void built_real(const Edit& e, double x) {
@@ -458,18 +494,22 @@ class Writer {
     place(field_.view(), w);
   }
 
-  // Fw.d on the common road, straight into the output: no scale factor, a field of a block at
-  // most, up to eight decimals, the short road's rounding to a whole number n of units of the
-  // last place, and a text that fits as it stands (with the stored policy also a value of 51
-  // units at least, which reads back within 1 %). False, with nothing written, for any other
-  // field; this road writes what fixed_field() would.
+  // The fields of the direct road: Fw.d without a scale factor, a block wide at most, with up to
+  // eight decimals.
+  bool direct_edit(const Edit& e) const {
+    return e.op == Op::Fixed && scale_ == 0 && static_cast<std::size_t>(e.w) <= kBlock && e.d <= 8;
+  }
+
+  // Fw.d of a field of the direct road, straight into the output: the short road's rounding to a
+  // whole number n of units of the last place, and a text that fits as it stands (with the
+  // stored policy also a value of 51 units at least, which reads back within 1 %). False, with
+  // nothing written, for any other value; this road writes what fixed_field() would.
   bool direct_fixed(double x, int w, int d) {
     const std::size_t width = static_cast<std::size_t>(w);
-    if (scale_ != 0 || width > kBlock || d > 8) return false;
     const double p = std::fabs(x) * kPow10[d];
     if (policy_ == RealPolicy::Stored && x != 0.0 && !(p >= 51.0)) return false;
     std::uint64_t n = 0;
-    if (!nearest_whole(p, n)) return false;
+    if (!units(p, n)) return false;
     const std::size_t decimals = static_cast<std::size_t>(d);
     // The digits written: n's own, and zeros in front up to the decimals.
     const std::size_t digits = std::max(digit_count(n), decimals);
@@ -481,8 +521,7 @@ class Writer {
     if (length > width) return false;
     // A number of nine digits or more, rarer, takes divisions by a power of ten, and one whose
     // whole part is beyond 32 bits the other road.
-    const std::uint64_t unit = static_cast<std::uint64_t>(kPow10[d]);
-    if (n >= 100000000 && n / unit > UINT32_MAX) return false;
+    if (n >= 100000000 && n / kUnits[d] > UINT32_MAX) return false;
     char* to = begin_field(width);
     std::memset(to, ' ', kBlock);
     char* point = to + width - decimals - 1;
@@ -490,8 +529,8 @@ class Writer {
     if (n < 100000000) {
       point_digits(static_cast<std::uint32_t>(n), int_digits, decimals, first);
     } else {
-      const std::uint64_t whole = n / unit;
-      const std::uint32_t frac = static_cast<std::uint32_t>(n - whole * unit);
+      const std::uint64_t whole = n / kUnits[d];
+      const std::uint32_t frac = static_cast<std::uint32_t>(n - whole * kUnits[d]);
       last_digits(static_cast<std::uint32_t>(whole), int_digits, first);
       *point = '.';
       if (d > 0) last_digits(frac, decimals, point + 1);
@@ -629,6 +668,21 @@ class Writer {
     if (std::fabs(frac - 0.5) <= p * 0x1p-51) return false;
     n = static_cast<std::uint64_t>(whole + static_cast<std::int64_t>(frac > 0.5));
     return true;
+  }
+
+  // The whole number of units of the last place nearest to p = |x| * 10^d (d <= 8), halves away
+  // from zero. A float times such a power of ten is exact in a double (24 and 19 significant
+  // bits), so that a half is a half and the near-halves need no other road.
+  static bool units(double p, std::uint64_t& n) {
+    if constexpr (std::is_same_v<Item, float>) {
+      if (!(p < 4.0e15)) return false;
+      const std::int64_t whole = static_cast<std::int64_t>(p);
+      const double frac = p - static_cast<double>(whole);
+      n = static_cast<std::uint64_t>(whole + static_cast<std::int64_t>(frac >= 0.5));
+      return true;
+    } else {
+      return nearest_whole(p, n);
+    }
   }
 
   // A digit text with d decimals at its end, with or without a point before them, as the integer

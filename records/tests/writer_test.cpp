@@ -275,6 +275,37 @@ TEST(Writer, FixedFieldsMatchPrintf) {
   }
 }
 
+// Floats written from a range of them round on their exact products with the power of ten of
+// the field, halves away from zero: the same text as items of the same floats, whose fields
+// the judge above checks, at halves (binary fractions), near them and far from them, under
+// both policies.
+TEST(Writer, FloatRangesRoundAsTheirItems) {
+  std::mt19937 random(11);
+  std::vector<float> values;
+  for (int k = -500; k <= 500; ++k) {
+    values.push_back(static_cast<float>(k) * 0.125f);
+    values.push_back(static_cast<float>(k) * 0.0078125f);
+    values.push_back(static_cast<float>(k) * 0.05f);
+  }
+  for (int i = 0; i < 500; ++i)
+    values.push_back(
+        static_cast<float>(std::pow(10.0, std::uniform_real_distribution<>(-9, 16)(random))));
+  for (float f : {0.5f, 2.5f, 0.25f, 1.0e-45f, 3.4e38f, 99999999.5f, 4294967296.0f})
+    values.push_back(f);
+  for (int d : {0, 1, 2, 3, 5, 8, 9}) {
+    for (int w : {4, 10, 17}) {
+      const std::string format = "(F" + std::to_string(w) + "." + std::to_string(d) + ")";
+      for (float f : values) {
+        for (rec::RealPolicy policy : {rec::RealPolicy::Report, rec::RealPolicy::Stored}) {
+          ASSERT_EQ(rec::format(format, std::span<const float>(&f, 1), policy),
+                    rec::format(format, rec::Items(f), policy))
+              << format << " " << f;
+        }
+      }
+    }
+  }
+}
+
 // A range of numbers alone is written without items: the same text, and the same refusal of a
 // field of the wrong kind, as items of the same numbers.
 TEST(Writer, NumberRangesWriteAsTheirItems) {

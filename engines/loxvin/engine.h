@@ -2,6 +2,7 @@
 #pragma once
 
 #include <istream>
+#include <string>
 #include <string_view>
 
 #include "engines/loxvin/state.h"
@@ -76,6 +77,17 @@ bool pcheck(Run& r, float& xn, float& yn, float& vx, float& vy);
 // pathlines.cpp
 void frpath(Run& r);
 void cpzone(Run& r);
+// The start circle of a capture zone: its pathlines, radius and start time, and on the grid the
+// element search seed of the well and the porosity and thickness there.
+struct ZoneStart {
+  int n = 0;
+  float rstart = 0, tstart = 0;
+  int element = 1, icol = 2, irow = 2;
+  float porosity = 0, thickness = 0;
+};
+ZoneStart zone_start(const Run& r, int k);
+// Sets the tracking up for capture-zone pathline m of well k, from its start circle.
+void start_zone_pathline(Run& r, const ZoneStart& s, int k, int m);
 
 // head_surface.cpp
 void headc(Run& r);
@@ -86,7 +98,8 @@ float hdstrp(const Run& r, float xw, float yw, float x, float y, float q, float 
 void plot_header(Run& r);
 void plot_label(Run& r, std::string_view text);
 void plot_well_label(Run& r, int well);
-void plot_curve(Run& r, int np);
+// Writes the curve of the pathline's np points; returns its points in "(8F10.1)".
+std::string plot_curve(Run& r, int np);
 
 // loxvin.cpp: the run driver, and its set-up of the semi-analytical option (working frame,
 // flow angle in radians, ambient velocity).

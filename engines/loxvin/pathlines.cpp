@@ -14,26 +14,15 @@ void points_numbered(Run& r, int np) {
   r.out << rec::format("(4(I5,2F10.1))", items);
 }
 
-void points(Run& r, int np) {
-  rec::Items items;
-  for (int i = 1; i <= np; ++i) items.add(r.t.xp(i)).add(r.t.yp(i));
-  r.out << rec::format("(8F10.1)", items);
-}
-
 void to_user(Run& r, int np) {
   if (r.iswap || r.ishift) global(r, np);
 }
 
-// The start circle and the element search seed of a capture zone on the grid.
-struct GridSeed {
-  int element = 1, icol = 2, irow = 2;
-  float rstart = 0, porosity = 0, thickness = 0;
-};
-
-GridSeed grid_seed(const Run& r, int k) {
+// The element search seed of a capture zone on the grid, and the start radius that the well's
+// node or cell gives it.
+void grid_seed(const Run& r, int k, ZoneStart& s) {
   const Problem& p = r.p;
   const Grid& g = *r.g;
-  GridSeed s;
   const int point = g.nodew(k);
   int je = 0, ie = 0;
   if (p.ihdata == 1) {
@@ -58,10 +47,9 @@ GridSeed grid_seed(const Run& r, int k) {
   const int zone = p.iuaqfr == 1 ? 1 : g.iezone(s.element);
   s.porosity = p.zpor(zone);
   s.thickness = p.zthk(zone);
-  return s;
 }
 
-void apply_seed(Run& r, const GridSeed& s, const PumpingWell& w) {
+void apply_seed(Run& r, const ZoneStart& s, const PumpingWell& w) {
   const Grid& g = *r.g;
   Tracking& t = r.t;
   t.xlast = w.x;
@@ -109,12 +97,12 @@ void user_pathlines(Run& r, const UserPaths& u) {
     }
     to_user(r, np);
     r.out << rec::fmt(u.header, j);
+    const std::string curve = plot_curve(r, np);
     if (u.numbered) {
       points_numbered(r, np);
     } else {
-      points(r, np);
+      r.out << curve;
     }
-    plot_curve(r, np);
   }
 }
 
@@ -156,44 +144,12 @@ void cpzone(Run& r) {
     const PumpingWell& w = p.pw(k);
     if (w.iczflg == 0) continue;
     plot_well_label(r, k);
-    const int n = w.npath <= 2 ? 20 : w.npath;
-    float tstart = 0;
-    const float qabs = std::fabs(w.q) < 1e-5f ? 0.1f : std::fabs(w.q);
+    const ZoneStart start = zone_start(r, k);
+    const int n = start.n;
     r.out << rec::fmt(
         "(////15X,'CAPTURE ZONE DELINEATION RESULTS FOR WELL NUMBER',I5/15X,53('-')/)", k);
-    float rstart = 0, por = p.zpor(1), thk = p.zthk(1);
-    GridSeed seed;
-    if (p.ivgen == 1) {
-      rstart = w.rw;
-    } else {
-      seed = grid_seed(r, k);
-      rstart = seed.rstart;
-      por = seed.porosity;
-      thk = seed.thickness;
-    }
-    // The circle never uses up more than a tenth of the capture-zone time (on the grid too,
-    // where a coarse cell would otherwise start the pathlines beyond the time limit).
-    tstart = kPi * rstart * rstart * por * thk / qabs;
-    if (tstart > 0.1f * p.tcz) {
-      tstart = 0.1f * p.tcz;
-      rstart = std::sqrt(tstart * qabs / (kPi * por * thk));
-    }
     for (int m = 1; m <= n; ++m) {
-      const float ang = static_cast<float>(m - 1) * kTwoPi / static_cast<float>(n);
-      t.telap = tstart;
-      float xs = w.x + rstart * std::cos(ang), ys = w.y + rstart * std::sin(ang);
-      if (p.ivgen != 1) {
-        // The grid ends at the study area: the part of a well's start circle that lies beyond
-        // its edge (a well on or next to the edge) starts on the edge, not where no head is.
-        xs = std::clamp(xs, p.xmin, p.xmax);
-        ys = std::clamp(ys, p.ymin, p.ymax);
-      }
-      t.ihalt = false;
-      t.xp(1) = xs;
-      t.yp(1) = ys;
-      t.xc = xs;
-      t.yc = ys;
-      if (p.ivgen != 1) apply_seed(r, seed, w);
+      start_zone_pathline(r, start, k, m);
       int np = 1, limit = 0;
       ptrack(r, 0, np, limit);
       if (limit == 1) {
@@ -207,8 +163,7 @@ void cpzone(Run& r) {
       zx(m) = t.xp(np);
       zy(m) = t.yp(np);
       r.out << rec::fmt("(/15X,'REVERSE TRACKED PATHLINE NUMBER',I5,' COORDINATES')", m);
-      points(r, np);
-      plot_curve(r, np);
+      r.out << plot_curve(r, np);
     }
     zx(n + 1) = zx(1);
     zy(n + 1) = zy(1);
@@ -217,6 +172,50 @@ void cpzone(Run& r) {
     for (int i = 1; i <= n + 1; ++i) outline.add(zx(i)).add(zy(i));
     r.out << rec::format("(8F10.1)", outline);
   }
+}
+
+ZoneStart zone_start(const Run& r, int k) {
+  const Problem& p = r.p;
+  const PumpingWell& w = p.pw(k);
+  ZoneStart s;
+  s.n = w.npath <= 2 ? 20 : w.npath;
+  const float qabs = std::fabs(w.q) < 1e-5f ? 0.1f : std::fabs(w.q);
+  if (p.ivgen == 1) {
+    s.rstart = w.rw;
+    s.porosity = p.zpor(1);
+    s.thickness = p.zthk(1);
+  } else {
+    grid_seed(r, k, s);
+  }
+  // The circle never uses up more than a tenth of the capture-zone time (on the grid too,
+  // where a coarse cell would otherwise start the pathlines beyond the time limit).
+  s.tstart = kPi * s.rstart * s.rstart * s.porosity * s.thickness / qabs;
+  if (s.tstart > 0.1f * p.tcz) {
+    s.tstart = 0.1f * p.tcz;
+    s.rstart = std::sqrt(s.tstart * qabs / (kPi * s.porosity * s.thickness));
+  }
+  return s;
+}
+
+void start_zone_pathline(Run& r, const ZoneStart& s, int k, int m) {
+  const Problem& p = r.p;
+  const PumpingWell& w = p.pw(k);
+  Tracking& t = r.t;
+  const float ang = static_cast<float>(m - 1) * kTwoPi / static_cast<float>(s.n);
+  t.telap = s.tstart;
+  float xs = w.x + s.rstart * std::cos(ang), ys = w.y + s.rstart * std::sin(ang);
+  if (p.ivgen != 1) {
+    // The grid ends at the study area: the part of a well's start circle that lies beyond
+    // its edge (a well on or next to the edge) starts on the edge, not where no head is.
+    xs = std::clamp(xs, p.xmin, p.xmax);
+    ys = std::clamp(ys, p.ymin, p.ymax);
+  }
+  t.ihalt = false;
+  t.xp(1) = xs;
+  t.yp(1) = ys;
+  t.xc = xs;
+  t.yc = ys;
+  if (p.ivgen != 1) apply_seed(r, s, w);
 }
 
 }  // namespace loxvin

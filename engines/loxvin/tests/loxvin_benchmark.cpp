@@ -66,8 +66,22 @@ void BM_SemiAnalyticalZones(benchmark::State& state) {
 }
 BENCHMARK(BM_SemiAnalyticalZones)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The same capture-zone pathlines traced alone, from the same start circles and start times,
-// without the report and plot records.
+// The capture-zone pathlines of the run traced alone, from the same start circles and start
+// times as the zones, without the report and plot records.
+void trace_zones(Run& r) {
+  if (r.p.ihdata > 0) vrevrs(r);
+  r.t.idir = -1;
+  for (int k = 1; k <= r.p.npw; ++k) {
+    if (r.p.pw(k).iczflg == 0) continue;
+    const ZoneStart start = zone_start(r, k);
+    for (int m = 1; m <= start.n; ++m) {
+      start_zone_pathline(r, start, k, m);
+      int np = 1, limit = 0;
+      ptrack(r, 0, np, limit);
+    }
+  }
+}
+
 void BM_SemiAnalyticalTracing(benchmark::State& state) {
   testsupport::TempDir dir;
   const auto s = fifty_wells(0);
@@ -76,29 +90,10 @@ void BM_SemiAnalyticalTracing(benchmark::State& state) {
     state.PauseTiming();
     Bench b(s);
     feed_keys(b);
-    Run& r = *b;
-    r.tlim = s.tcz;
-    r.t.idir = -1;
+    b.run->tlim = s.tcz;
     state.ResumeTiming();
-    for (int k = 1; k <= r.p.npw; ++k) {
-      const PumpingWell& w = r.p.pw(k);
-      const float qabs = std::fabs(w.q);
-      float rstart = w.rw;
-      float tstart = kPi * rstart * rstart * r.p.zpor(1) * r.p.zthk(1) / qabs;
-      if (tstart > 0.1f * r.p.tcz) {
-        tstart = 0.1f * r.p.tcz;
-        rstart = std::sqrt(tstart * qabs / (kPi * r.p.zpor(1) * r.p.zthk(1)));
-      }
-      for (int m = 1; m <= w.npath; ++m) {
-        const float a = static_cast<float>(m - 1) * kTwoPi / static_cast<float>(w.npath);
-        r.t.telap = tstart;
-        r.t.xc = r.t.xp(1) = w.x + rstart * std::cos(a);
-        r.t.yc = r.t.yp(1) = w.y + rstart * std::sin(a);
-        int np = 1, limit = 0;
-        ptrack(r, 0, np, limit);
-      }
-    }
-    steps = r.t.steps;
+    trace_zones(*b);
+    steps = b.run->t.steps;
   }
   report(state, steps);
 }
@@ -140,6 +135,26 @@ void BM_NumericalZones(benchmark::State& state) {
   report(state, steps);
 }
 BENCHMARK(BM_NumericalZones)->Unit(benchmark::kMillisecond);
+
+void BM_NumericalTracing(benchmark::State& state) {
+  testsupport::TempDir dir;
+  const ProblemInput s = fifty_wells(2);
+  const std::vector<float> c = centres(lines(0, 10000, 55));
+  const std::string heads =
+      heads_text(c, c, [&](double x, double y) { return field_head(s, x, y); });
+  long steps = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Bench b(s, heads);
+    feed_keys(b);
+    b.run->tlim = s.tcz;
+    state.ResumeTiming();
+    trace_zones(*b);
+    steps = b.run->t.steps;
+  }
+  report(state, steps);
+}
+BENCHMARK(BM_NumericalTracing)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace loxvin::test

@@ -287,8 +287,8 @@ class Writer {
   }
 
   static char* copy(std::string_view s, char* to) {
-    for (char c : s) *to++ = c;
-    return to;
+    std::memcpy(to, s.data(), s.size());
+    return to + s.size();
   }
   static char* fill(std::size_t n, char c, char* to) { return fill_block(n, c, to); }
 

@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engines/loxvin/tests/fixtures.h"
 
@@ -49,56 +52,6 @@ void report(benchmark::State& state, long steps) {
                                                          benchmark::Counter::kInvert);
 }
 
-void BM_SemiAnalyticalZones(benchmark::State& state) {
-  testsupport::TempDir dir;
-  const ProblemInput s = fifty_wells(0);
-  long steps = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Bench b(s);
-    feed_keys(b);
-    b.run->tlim = s.tcz;
-    state.ResumeTiming();
-    cpzone(*b);
-    steps = b.run->t.steps;
-  }
-  report(state, steps);
-}
-BENCHMARK(BM_SemiAnalyticalZones)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// The capture-zone pathlines of the run traced alone, from the same start circles and start
-// times as the zones, without the report and plot records.
-void trace_zones(Run& r) {
-  if (r.p.ihdata > 0) vrevrs(r);
-  r.t.idir = -1;
-  for (int k = 1; k <= r.p.npw; ++k) {
-    if (r.p.pw(k).iczflg == 0) continue;
-    const ZoneStart start = zone_start(r, k);
-    for (int m = 1; m <= start.n; ++m) {
-      start_zone_pathline(r, start, k, m);
-      int np = 1, limit = 0;
-      ptrack(r, 0, np, limit);
-    }
-  }
-}
-
-void BM_SemiAnalyticalTracing(benchmark::State& state) {
-  testsupport::TempDir dir;
-  const auto s = fifty_wells(0);
-  long steps = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Bench b(s);
-    feed_keys(b);
-    b.run->tlim = s.tcz;
-    state.ResumeTiming();
-    trace_zones(*b);
-    steps = b.run->t.steps;
-  }
-  report(state, steps);
-}
-BENCHMARK(BM_SemiAnalyticalTracing)->Unit(benchmark::kMillisecond)->Iterations(1);
-
 // One evaluation of the semi-analytical velocity of the 50 wells.
 void BM_SemiAnalyticalVelocity(benchmark::State& state) {
   testsupport::TempDir dir;
@@ -116,44 +69,52 @@ void BM_SemiAnalyticalVelocity(benchmark::State& state) {
 }
 BENCHMARK(BM_SemiAnalyticalVelocity);
 
-void BM_NumericalZones(benchmark::State& state) {
-  testsupport::TempDir dir;
-  const ProblemInput s = fifty_wells(2);
-  const std::vector<float> c = centres(lines(0, 10000, 55));
-  const std::string heads =
-      heads_text(c, c, [&](double x, double y) { return field_head(s, x, y); });
-  long steps = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Bench b(s, heads);
-    feed_keys(b);
-    b.run->tlim = s.tcz;
-    state.ResumeTiming();
-    cpzone(*b);
-    steps = b.run->t.steps;
+// The capture-zone pathlines of the run traced alone, from the same start circles and start
+// times as the zones, without the report and plot records.
+void trace_zones(Run& r) {
+  if (r.p.ihdata > 0) vrevrs(r);
+  r.t.idir = -1;
+  for (int k = 1; k <= r.p.npw; ++k) {
+    if (r.p.pw(k).iczflg == 0) continue;
+    const ZoneStart start = zone_start(r, k);
+    for (int m = 1; m <= start.n; ++m) {
+      start_zone_pathline(r, start, k, m);
+      int np = 1, limit = 0;
+      ptrack(r, 0, np, limit);
+    }
   }
-  report(state, steps);
 }
-BENCHMARK(BM_NumericalZones)->Unit(benchmark::kMillisecond);
 
-void BM_NumericalTracing(benchmark::State& state) {
+// The capture zones of the 50 wells, in the semi-analytical field (ihdata 0) or on the grid of
+// its heads (ihdata 2), by the engine (cpzone) or traced alone; the set-up is not timed.
+void zones(benchmark::State& state, int ihdata, void (*work)(Run&)) {
   testsupport::TempDir dir;
-  const ProblemInput s = fifty_wells(2);
-  const std::vector<float> c = centres(lines(0, 10000, 55));
-  const std::string heads =
-      heads_text(c, c, [&](double x, double y) { return field_head(s, x, y); });
+  const ProblemInput s = fifty_wells(ihdata);
+  std::string heads;
+  if (ihdata > 0) {
+    const std::vector<float> c = centres(lines(0, 10000, 55));
+    heads = heads_text(c, c, [&](double x, double y) { return field_head(s, x, y); });
+  }
   long steps = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    Bench b(s, heads);
-    feed_keys(b);
-    b.run->tlim = s.tcz;
+    auto b = ihdata > 0 ? std::make_unique<Bench>(s, heads) : std::make_unique<Bench>(s);
+    feed_keys(*b);
+    b->run->tlim = s.tcz;
     state.ResumeTiming();
-    trace_zones(*b);
-    steps = b.run->t.steps;
+    work(**b);
+    steps = b->run->t.steps;
   }
   report(state, steps);
 }
+
+void BM_SemiAnalyticalZones(benchmark::State& state) { zones(state, 0, cpzone); }
+BENCHMARK(BM_SemiAnalyticalZones)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_SemiAnalyticalTracing(benchmark::State& state) { zones(state, 0, trace_zones); }
+BENCHMARK(BM_SemiAnalyticalTracing)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_NumericalZones(benchmark::State& state) { zones(state, 2, cpzone); }
+BENCHMARK(BM_NumericalZones)->Unit(benchmark::kMillisecond);
+void BM_NumericalTracing(benchmark::State& state) { zones(state, 2, trace_zones); }
 BENCHMARK(BM_NumericalTracing)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,20 @@
+#include "forms/editor_frame.h"
+
+namespace forms {
+
+void run_screens(Forms& forms, std::span<const EditorScreen> screens) {
+  const int count = static_cast<int>(screens.size());
+  int step = 0;
+  bool back = false;
+  while (step >= 0 && step < count) {
+    const EditorScreen& screen = screens[static_cast<std::size_t>(step)];
+    if (!screen.shown || screen.shown()) {
+      screen.show();
+      if (forms.gomain && !forms.goprev) return;
+      back = forms.goprev;
+    }
+    step += back ? -1 : 1;
+  }
+}
+
+}  // namespace forms

@@ -59,6 +59,13 @@ int Tmux::tmux(const std::string& args) {
 // "--" ends the options, so a text that begins with "-" ("-3000") is typed too.
 void Tmux::type(std::string_view text) { tmux("send-keys -t t -l -- " + shell_quoted(text)); }
 
+void Tmux::fields(std::initializer_list<const char*> values) {
+  for (const char* v : values) {
+    if (*v != '\0') type(v);
+    keys("Enter");
+  }
+}
+
 void Tmux::keys(std::string_view names) { tmux("send-keys -t t " + std::string(names)); }
 
 std::string Tmux::screen(bool escapes) {

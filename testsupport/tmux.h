@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ class Tmux {
 
   // Types the text as it stands.
   void type(std::string_view text);
+  // Types each value and ends it with Enter, as the editors' fields are filled; an empty value
+  // is Enter alone.
+  void fields(std::initializer_list<const char*> values);
   // Sends tmux key names, separated by blanks ("Enter", "Escape", "NPage", "C-c", "M-x").
   void keys(std::string_view names);
   // The pane's text, row by row; with `escapes` the colours as terminal sequences too.

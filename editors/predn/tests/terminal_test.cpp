@@ -14,14 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 using testsupport::Tmux;
 
-// Each value typed and ended with Enter.
-void fields(Tmux& t, std::initializer_list<const char*> values) {
-  for (const char* v : values) {
-    if (*v != '\0') t.type(v);
-    t.keys("Enter");
-  }
-}
-
 TEST(PrednTerminal, NewProblemFromTheShellThenDrelanRunsIt) {
   if (!testsupport::have_tmux()) GTEST_SKIP() << "tmux is not installed";
   const fs::path programs = ZORP_PROGRAM_DIR;
@@ -38,25 +30,25 @@ TEST(PrednTerminal, NewProblemFromTheShellThenDrelanRunsIt) {
 
   t.type("n");
   ASSERT_TRUE(t.shows("-- DRELAN --")) << t.screen();
-  fields(t, {"TMUX RUN", "0", "0", "-3000", "3000", "-3000", "3000", "5"});
+  t.fields({"TMUX RUN", "0", "0", "-3000", "3000", "-3000", "3000", "5"});
   ASSERT_TRUE(t.shows("Change Any Values On This Screen (Y/N)?")) << t.screen();
   t.type("n");
   ASSERT_TRUE(t.shows("AQUIFER PROPERTIES AND LOCATION FOR WELL # 1")) << t.screen();
-  fields(t, {"0", "0", "1", "270", "0"});
+  t.fields({"0", "0", "1", "270", "0"});
   t.type("n");
   ASSERT_TRUE(t.shows("** MONTE CARLO RUN SPECIFICATIONS **")) << t.screen();
-  fields(t, {"3", "1", "50"});
+  t.fields({"3", "1", "50"});
   t.type("n");
   // Every parameter constant: the menu starts on its first item.
   for (const char* value : {"1000", "10", "0.001", "0.25", "20"}) {
     ASSERT_TRUE(t.shows("CONSTANT VALUE")) << t.screen();
     t.keys("Enter");
     ASSERT_TRUE(t.shows("VALUE:")) << t.screen();
-    fields(t, {value});
+    t.fields({value});
     t.type("n");
   }
   ASSERT_TRUE(t.shows("CAPTURE-ZONE TYPE OPTION FOR WELL # 1")) << t.screen();
-  fields(t, {"3650", ""});
+  t.fields({"3650", ""});
   t.type("n");
   ASSERT_TRUE(t.shows("(N)ew Problem")) << t.screen();
   EXPECT_EQ(testsupport::read_file("DRELAN.SAV"),

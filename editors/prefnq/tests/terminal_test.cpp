@@ -17,10 +17,7 @@ using testsupport::Tmux;
 
 // Each value typed and ended with Enter, then the answer to the change-values prompt.
 void screen_of(Tmux& t, std::initializer_list<const char*> values) {
-  for (const char* v : values) {
-    if (*v != '\0') t.type(v);
-    t.keys("Enter");
-  }
+  t.fields(values);
   ASSERT_TRUE(t.shows("Change Any Values On This Screen (Y/N)?")) << t.screen();
   t.type("n");
 }

@@ -17,14 +17,6 @@ std::string program(const char* name) {
   return testsupport::shell_quoted((fs::path(ZORP_PROGRAM_DIR) / name).string());
 }
 
-// Each value typed and ended with Enter.
-void fields(testsupport::Tmux& t, std::initializer_list<const char*> values) {
-  for (const char* v : values) {
-    if (*v != '\0') t.type(v);
-    t.keys("Enter");
-  }
-}
-
 void no_change(testsupport::Tmux& t) {
   ASSERT_TRUE(t.shows("Change Any Values On This Screen (Y/N)?"));
   t.type("n");
@@ -37,27 +29,27 @@ TEST(PrelxTerminal, TypeSaveAndRunLoxvin) {
   t.type(program("prelx") + "; echo PRELX-$?");
   t.keys("Enter");
   ASSERT_TRUE(t.shows("L O X V I N   O P T I O N S"));
-  fields(t, {"1"});
+  t.fields({"1"});
   ASSERT_TRUE(t.shows("-- LOXVIN --"));
-  fields(t, {"TMUX RUN", "0", "0", "0"});
+  t.fields({"TMUX RUN", "0", "0", "0"});
   no_change(t);
   ASSERT_TRUE(t.shows("** STUDY AREA BOUNDARIES AND STEP LENGTH **"));
-  fields(t, {"0", "1000", "0", "1000", ""});
+  t.fields({"0", "1000", "0", "1000", ""});
   no_change(t);
   ASSERT_TRUE(t.shows("** NUMBER OF WELLS AND AQUIFER PARAMETERS **"));
-  fields(t, {"1", "0", "100", "10", ".25", ".001", "0"});
+  t.fields({"1", "0", "100", "10", ".25", ".001", "0"});
   no_change(t);
   ASSERT_TRUE(t.shows("** TIME AND BOUNDARY PARAMETERS **"));
-  fields(t, {"3650", "365", "0"});
+  t.fields({"3650", "365", "0"});
   no_change(t);
   ASSERT_TRUE(t.shows("** PUMPING WELL PARAMETERS **"));
-  fields(t, {"500", "500", "1000", ".5", "1", ""});
+  t.fields({"500", "500", "1000", ".5", "1", ""});
   no_change(t);
   ASSERT_TRUE(t.shows("Number of Forward Pathlines:"));
-  fields(t, {"1", "100", "100"});
+  t.fields({"1", "100", "100"});
   no_change(t);
   ASSERT_TRUE(t.shows("Number of Reverse Pathlines:"));
-  fields(t, {"0"});
+  t.fields({"0"});
   no_change(t);
   ASSERT_TRUE(t.shows("PRELX-0"));
   EXPECT_NE(testsupport::read_file(dir.path() / "LOXVIN.SAV").find("    1     100.0     100.0\n"),

@@ -95,6 +95,31 @@ void gradient_caution(kit::Kit& kit) {
                  {19, 21, "CAUTION: gradient is generally less than 0.1", kit::attr::highlight}});
 }
 
+bool pathlines_permitted(Forms& forms, int count, int row) {
+  constexpr int kMaxPathlines = 100;
+  if (count <= kMaxPathlines) return true;
+  refuse(forms,
+         {{row, 25, "Maximum of 100 Pathlines Permitted!"}, {row + 1, 25, "press any key..."}}, row,
+         24, row + 1, 65);
+  return false;
+}
+
+bool summary_answer(kit::Kit& kit, const std::function<void()>& ask) {
+  for (;;) {
+    ask();
+    int ch = 0, klass = 0;
+    kit.getch(ch, klass);
+    if (klass == kit::kClassText && (ch == 'y' || ch == 'Y')) return true;
+    if (klass == kit::kClassText && (ch == 'n' || ch == 'N')) {
+      kit::put(kit, 22, 28, "<Press Any Key to Continue>");
+      kit.anykey();
+      kit.curson();
+      return false;
+    }
+    kit.beep();
+  }
+}
+
 float default_step(float xmin, float xmax) {
   return static_cast<float>((static_cast<double>(xmax) - xmin) / 100.0);
 }

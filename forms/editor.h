@@ -69,6 +69,15 @@ bool int_field(Forms& forms, bool lclr, int row, int c1, int c2, int nch, int& v
 bool ordered_fields(Forms& forms, bool lclr, int row, int c1, int c2, float& lo, float& hi,
                     const kit::Text& message, int clear_to);
 
+// The check of a capture zone's pathline count: at most 100, else the refusal on rows `row` and
+// row + 1 from column 25 and false.
+bool pathlines_permitted(Forms& forms, int count, int row);
+
+// The question of a summary that ends in "(Y/N)": `ask` shows it, again after each other key,
+// which beeps. Y gives true; N "<Press Any Key to Continue>" on row 22, a key, the cursor shown
+// and false.
+bool summary_answer(kit::Kit& kit, const std::function<void()>& ask);
+
 // The step length an empty step field gets: a hundredth of the study area's width, taken in
 // double so that a width beyond the range of a real still gives a number.
 float default_step(float xmin, float xmax);

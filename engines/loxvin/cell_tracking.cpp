@@ -193,6 +193,21 @@ int round_corner(Run& r, int iel, const FaceDistances& d, float xe, float ye, in
   return ieln;
 }
 
+// The face the particle leaves by (0 none, 1 left, 2 right, 3 bottom, 4 top): that of the
+// direction whose exit time ends the step, none when the time limit ends it inside. The exit
+// point's nearness to another face does not count: in a cell taller than wide, a particle leaving
+// by an x face within 1 % of the height from a y face would be sent across the y face, into an
+// element that does not hold it, and the pathline would end there. When the two exit times agree
+// the particle leaves at a corner; "agree" keeps the corner tests' own tolerances (times within
+// 0.1 %, or an exit point within 1 % of the cell's smaller side from a node), which hold only
+// that close to the node along both faces, so that a particle plainly reaching one face first
+// goes across it. Equal times that pass neither test (a step below 1.0E-5 days) take the y face.
+int exit_face(const CellPath& s) {
+  if (s.y_exit) return s.yf == s.yb ? 3 : 4;
+  if (s.x_exit) return s.xf == s.xl ? 1 : 2;
+  return 0;
+}
+
 // The exit point of a step of dte from the start, and the element the particle goes on in.
 int exit_element(Run& r, const CellPath& s, int iel, float dte, bool corner, float& xe, float& ye,
                  int nry) {
@@ -204,11 +219,7 @@ int exit_element(Run& r, const CellPath& s, int iel, float dte, bool corner, flo
   t.dyel = s.yt - s.yb;
   const FaceDistances d{std::fabs(s.xl - xe) / t.dxel, std::fabs(s.xr - xe) / t.dxel,
                         std::fabs(s.yb - ye) / t.dyel, std::fabs(s.yt - ye) / t.dyel};
-  int face = 0;
-  if (d.dl <= 0.01f) face = 1;
-  if (d.dr <= 0.01f) face = 2;
-  if (d.db <= 0.01f) face = 3;
-  if (d.dt <= 0.01f) face = 4;
+  const int face = exit_face(s);
   const float cell_min = std::min(t.dxel, t.dyel);
   for (int k = 1; k <= 4 && !corner; ++k) {
     const float nx = g.xnod(g.nodel(iel, k)), ny = g.ynod(g.nodel(iel, k));

@@ -260,8 +260,12 @@ TEST(LoxvinCellStep, EndsInsideOrOnTheFaceItLeavesBy) {
     int ieln = 1, istop = 0;
     ptram(r, c.x, c.y, xe, ye, 1, 2, ieln, c.tlim, telap, istop, 2);
     EXPECT_TRUE(xe >= 0 && xe <= 100 && ye >= 0 && ye <= 100) << c.what << ": " << xe << ", " << ye;
-    if (!std::isnan(c.xe)) EXPECT_NEAR(xe, c.xe, 1e-3) << c.what;
-    if (!std::isnan(c.ye)) EXPECT_NEAR(ye, c.ye, 1e-3) << c.what;
+    if (!std::isnan(c.xe)) {
+      EXPECT_NEAR(xe, c.xe, 1e-3) << c.what;
+    }
+    if (!std::isnan(c.ye)) {
+      EXPECT_NEAR(ye, c.ye, 1e-3) << c.what;
+    }
     EXPECT_LE(telap, c.tlim) << c.what;
     for (int k = 1; k <= 2; ++k)
       EXPECT_TRUE(r.t.xint(k) >= 0 && r.t.xint(k) <= 100 && r.t.yint(k) >= 0 && r.t.yint(k) <= 100)
@@ -298,6 +302,132 @@ TEST(LoxvinNumericCaptureZone, PathlinesStayOnTheGridAtTheStagnationPoint) {
       EXPECT_NEAR(v[0].second, 500, 1) << tcz;
     }
   }
+}
+
+}  // namespace
+}  // namespace loxvin::test
+
+namespace loxvin::test {
+namespace {
+
+// Uniform flow of seepage velocity (-0.04, 0.06) (h = 10 + 0.001 x - 0.0015 y, K/n = 40) on cells
+// 50 wide and 100 or 200 tall, and the same turned a quarter about the diagonal: flow (0.06,
+// -0.04) on cells 100 or 200 wide and 50 tall. A particle that reaches an x face close to a y
+// face (or the other way) leaves by the face it reaches first.
+struct Telescoped {
+  bool tall;
+  std::vector<float> xs() const { return tall ? lines(0, 300, 7) : rows(); }
+  std::vector<float> ys() const { return tall ? rows() : lines(0, 300, 7); }
+  static std::vector<float> rows() { return {0, 100, 200, 400, 600}; }
+  double head(double x, double y) const {
+    return tall ? 10 + 0.001 * x - 0.0015 * y : 10 + 0.001 * y - 0.0015 * x;
+  }
+  Point velocity() const { return tall ? Point{-0.04f, 0.06f} : Point{0.06f, -0.04f}; }
+  // (a, b) of the tall grid in this grid's axes.
+  Point at(float a, float b) const { return tall ? Point{a, b} : Point{b, a}; }
+  ProblemInput input(int ihdata) const {
+    ProblemInput s = grid(0, xs().back(), 0, ys().back(), xs().size(), ys().size(), ihdata);
+    s.iugrid = 0;
+    s.xgrid = xs();
+    s.ygrid = ys();
+    s.tmax = 100000;
+    return s;
+  }
+  std::string heads(int ihdata) const {
+    auto h = [this](double x, double y) { return head(x, y); };
+    return ihdata == 1 ? heads_text(xs(), ys(), h) : heads_text(centres(xs()), centres(ys()), h);
+  }
+};
+
+// One cell step: the exit point and time of uniform flow, and the element the particle goes on
+// in, never the stuck test's end. Elements are given as (column, row) of the tall grid.
+TEST(LoxvinCellStep, LeavesByTheFaceItReachesFirst) {
+  testsupport::TempDir dir;
+  struct Case {
+    const char* what;
+    float x, y;        // start, tall grid
+    int col, row;      // start element
+    float xe, ye, dt;  // exit point, tall grid, and time
+    int next_col, next_row;
+  };
+  const Case cases[] = {
+      {"x face, 0.75 % of the height above a y face", 101, 200, 3, 3, 100, 201.5f, 25, 2, 3},
+      {"x face, 0.8 % of the height below a y face", 110, 184.2f, 3, 2, 100, 199.2f, 250, 2, 2},
+      {"y face, 1.2 % of the width from an x face", 120.6f, 170, 3, 2, 100.6f, 200, 500, 3, 3},
+      {"through the corner", 120, 170, 3, 2, 100, 200, 500, 2, 3},
+  };
+  for (bool tall : {true, false}) {
+    const Telescoped t{tall};
+    const int nry = t.ys().size() - 1;
+    auto element = [&](int col, int row) {
+      const auto [j, i] = t.at(col, row);
+      return (static_cast<int>(j) - 1) * nry + static_cast<int>(i);
+    };
+    for (int ihdata : {1, 2}) {
+      Bench b(t.input(ihdata), t.heads(ihdata));
+      for (const Case& c : cases) {
+        const std::string what = std::string(c.what) + (tall ? ", tall cells" : ", wide cells") +
+                                 ", ihdata " + std::to_string(ihdata);
+        const auto [x, y] = t.at(c.x, c.y);
+        const auto [xe_want, ye_want] = t.at(c.xe, c.ye);
+        float xe = 0, ye = 0, telap = 0;
+        int ieln = 0, istop = 0;
+        ptram(*b, x, y, xe, ye, element(c.col, c.row), 0, ieln, 1e6f, telap, istop, nry);
+        EXPECT_NEAR(xe, xe_want, 1e-3) << what;
+        EXPECT_NEAR(ye, ye_want, 1e-3) << what;
+        EXPECT_NEAR(telap, c.dt, 1e-3 * c.dt) << what;
+        EXPECT_EQ(ieln, element(c.next_col, c.next_row)) << what;
+        EXPECT_EQ(istop, 0) << what;
+      }
+    }
+  }
+}
+
+// Whole pathlines across the telescoped grids: straight to the study area's edge, where they
+// reach it, after the travel time of uniform flow. The starts make the particle meet faces near
+// corners, pass through a node and reach the edge close to a grid line.
+TEST(LoxvinNumericTracking, TelescopedCellsRunStraightToTheEdge) {
+  testsupport::TempDir dir;
+  const Point starts[] = {{121, 170}, {120, 170}, {110, 184.2f}, {121, 219.5f}, {280, 20}};
+  for (bool tall : {true, false}) {
+    const Telescoped t{tall};
+    for (int ihdata : {1, 2}) {
+      Bench b(t.input(ihdata), t.heads(ihdata));
+      for (const Point& s : starts) {
+        // Tall grid: the left edge is met first from every start (y stays below 600).
+        const float tend = s.first / 0.04f;
+        const auto [x0, y0] = t.at(s.first, s.second);
+        const auto [xe, ye] = t.at(0, s.second + 0.06f * tend);
+        const std::string what = std::to_string(s.first) + ", " + std::to_string(s.second) +
+                                 (tall ? ", tall cells" : ", wide cells") + ", ihdata " +
+                                 std::to_string(ihdata);
+        Path p = trace(b, x0, y0, 100000);
+        EXPECT_NEAR(p.pts.back().first, xe, 1e-2) << what;
+        EXPECT_NEAR(p.pts.back().second, ye, 1e-2) << what;
+        EXPECT_NEAR(p.telap, tend, 0.05) << what;
+        const auto [vx, vy] = t.velocity();
+        for (const Point& pt : p.pts)  // on the straight line through the start
+          EXPECT_NEAR((pt.first - x0) * vy - (pt.second - y0) * vx, 0, 1e-3) << what;
+      }
+    }
+  }
+}
+
+// The whole program on a problem of tall cells: the forward pathline reaches the left edge at
+// (0.0, 351.5) in the plot file and the report.
+TEST(LoxvinNumericTracking, TallCellsPathlineReachesTheEdge) {
+  testsupport::TempDir dir;
+  const Telescoped t{true};
+  ProblemInput s = t.input(1);
+  s.tcz = 0;
+  s.fwd = {{121, 170}};
+  Result r;
+  run_in(r, sav_text(s), t.heads(1));
+  ASSERT_EQ(r.end.code, 0) << r.end.text;
+  const auto paths = curves_of(r, "FORWARD PATHS");
+  ASSERT_EQ(paths.size(), 1u);
+  EXPECT_EQ(paths[0].points.back(), std::make_pair(0.0, 351.5));
+  EXPECT_NE(r.out.find("       0.0     351.5\n"), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 namespace loxvin {
 
-// Pairs of (node number, head) in "(5(I5,F10.3))", five to a line; the heads are taken by
+// Pairs of (node number, head) in sav::kGridHeads, five to a line; the heads are taken by
 // position. A pair whose head field lies beyond the end of its line is missing: the file is too
 // short, rather than a head of zero that would silently bend the flow field. A refusal says
 // which head and line it met.
@@ -40,10 +40,10 @@ rec::ReadOutcome read_heads(std::istream& in, Run& r) {
         return refused("NODE NUMBER OF HEAD ", " IS NOT A NUMBER");
       if (!rec::parse_real(line.substr(col + 5, 10), 3, head))
         return refused("HEAD ", " IS NOT A NUMBER");
-      // A head that a 32-bit real cannot hold ("1.0E+300" fits the field) would turn the cell
-      // velocities around it into infinities: it is as unreadable as a letter.
+      // A head beyond the bound ("1.0E+30", a model's inactive cell, fits the field) would
+      // bend or break the cell velocities around it: it is as unreadable as a letter.
       const float h = static_cast<float>(head);
-      if (!std::isfinite(h)) return refused("HEAD ", " IS TOO LARGE");
+      if (!sav::grid_head_usable(h)) return refused("HEAD ", " IS TOO LARGE");
       ++k;
       (p.ihdata == 1 ? g.hnode(k) : g.hcen(k)) = h;
     }

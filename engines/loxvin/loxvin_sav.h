@@ -14,6 +14,8 @@
 // kHeadGrid (IHCALC 1).
 #pragma once
 
+#include <cmath>
+
 #include "records/problem_reader.h"
 #include "records/table.h"
 
@@ -85,6 +87,18 @@ inline float uniform_lines(float lo, float hi, int n, rec::Table<float, kMaxLine
   for (int i = 2; i <= n; ++i) lines(i) = lines(i - 1) + delta;
   return delta;
 }
+
+// The grid head file of the numerical option (written by the head converter): pairs of node
+// number and head, five pairs a line. The heads are taken as 32-bit reals and their sums and
+// differences make the cell velocities. A head beyond kMaxGridHead in magnitude is refused by
+// the engine, and the converter writes none: up to it the head's field holds it in fixed form
+// ("99999999.0", "-99999999.") and a few heads added stay many orders below the overflow of a
+// real; beyond it no water level lies, only a model's marker for inactive cells (1.0E+30) that
+// would bend every pathline near it.
+inline constexpr const char* kGridHeads = "(5(I5,F10.3))";
+inline constexpr float kMaxGridHead = 1.0e8f;
+// False also for NaN.
+inline bool grid_head_usable(float head) { return std::fabs(head) <= kMaxGridHead; }
 
 }  // namespace sav
 

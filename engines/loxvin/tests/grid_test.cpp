@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <random>
 
 #include "engines/loxvin/tests/fixtures.h"
+#include "engines/loxvin/tests/small_files.h"
 
 namespace loxvin::test {
 namespace {
@@ -87,13 +89,43 @@ TEST(LoxvinGrid, HeadFileReading) {
   std::string node = six;
   node.replace(node.find("    6"), 5, "   6x");
   refused(node, rec::ReadStatus::Error, "LINE 2: NODE NUMBER OF HEAD 6 IS NOT A NUMBER");
-  std::string huge = six;  // a number, but none that a head can hold
-  huge.replace(huge.find("     3.000"), 10, "  1.0E+300");
-  refused(huge, rec::ReadStatus::Error, "LINE 1: HEAD 3 IS TOO LARGE");
+  // Heads at the bound are taken; beyond it, a model's marker for inactive cells among them,
+  // they are refused by their place in the file.
+  const struct {
+    const char* field;
+    bool taken;
+  } bounds[] = {{" 1.000E+08", true},  {"-1.000E+08", true},  {"100000010.", false},
+                {" 1.000E+30", false}, {"-1.000E+30", false}, {"  1.0E+300", false}};
+  for (const auto& c : bounds) {
+    std::string text = six;
+    text.replace(text.find("     3.000"), 10, c.field);
+    if (c.taken) {
+      EXPECT_TRUE(read(text).ok()) << c.field;
+    } else {
+      refused(text, rec::ReadStatus::Error, "LINE 1: HEAD 3 IS TOO LARGE");
+    }
+  }
   std::string implied = six;
   implied.replace(implied.find("     1.000"), 10, "       987");
   ASSERT_TRUE(read(implied).ok());
   EXPECT_FLOAT_EQ(b.run->g->hnode(1), 0.987f);
+}
+
+// A whole run on a grid head file with an inactive cell's marker ends on the ERROR screen that
+// names the head, before any pathline is traced.
+TEST(LoxvinGrid, HeadBeyondTheBoundEndsTheRun) {
+  testsupport::TempDir dir;
+  testsupport::write_file("LOXVIN.SAV", kGridSav);
+  std::string heads = kGridHeads;
+  heads.replace(heads.find("     9.800"), 10, " 1.000E+30");
+  testsupport::write_file("H.DAT", heads);
+  RecordingBackend b;
+  b.push_text("x");
+  const kit::ProgramExit end = kit::run_program(b, &loxvin_entry);
+  EXPECT_EQ(end.code, 0);
+  EXPECT_EQ(b.row_text(5).substr(10), "ERROR READING HYDRAULIC HEAD VALUES !!");
+  EXPECT_EQ(b.row_text(11), std::string(10, ' ') + "LINE 1: HEAD 3 IS TOO LARGE");
+  EXPECT_FALSE(std::filesystem::exists("ZORP.PLT"));
 }
 
 TEST(LoxvinCellVelocity, FacesOfSimpleFields) {

@@ -42,10 +42,9 @@ rec::ReadOutcome read_heads(std::istream& in, Run& r) {
         return refused("HEAD ", " IS NOT A NUMBER");
       // A head beyond the bound ("1.0E+30", a model's inactive cell, fits the field) would
       // bend or break the cell velocities around it: it is as unreadable as a letter.
-      const float h = static_cast<float>(head);
-      if (!sav::grid_head_usable(h)) return refused("HEAD ", " IS TOO LARGE");
+      if (!sav::grid_head_usable(head)) return refused("HEAD ", " IS TOO LARGE");
       ++k;
-      (p.ihdata == 1 ? g.hnode(k) : g.hcen(k)) = h;
+      (p.ihdata == 1 ? g.hnode(k) : g.hcen(k)) = static_cast<float>(head);
     }
   }
   return {};

@@ -97,8 +97,8 @@ inline float uniform_lines(float lo, float hi, int n, rec::Table<float, kMaxLine
 // would bend every pathline near it.
 inline constexpr const char* kGridHeads = "(5(I5,F10.3))";
 inline constexpr float kMaxGridHead = 1.0e8f;
-// False also for NaN.
-inline bool grid_head_usable(float head) { return std::fabs(head) <= kMaxGridHead; }
+// A head as read from its field, before it is taken as a real; false also for NaN.
+inline bool grid_head_usable(double head) { return std::fabs(head) <= kMaxGridHead; }
 
 }  // namespace sav
 

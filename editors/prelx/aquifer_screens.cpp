@@ -105,7 +105,6 @@ bool Editor::aquifer_fields(bool lclr) {
   } else if (!forms::real_field(forms, lclr, 13, 52, 61, 10, 2, p.thick(1))) {
     return false;
   }
-  p.kx(1) = p.ky(1) = p.transm / p.thick(1);
   if (!forms::real_field(forms, lclr, 14, 52, 61, 10, 2, p.poros(1), [this](float v) {
         return forms::porosity_ok(forms, v, 18, kit::attr::form);
       })) {

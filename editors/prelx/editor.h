@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,9 @@ class Editor {
  private:
   void load();
   void save();
+  // The text the problem read from a file that failed to load would be saved as: while the
+  // session leaves it so, the save keeps the file on disk as it is.
+  std::optional<std::string> unread_text_;
 
   bool semi() const { return p.ivgen == 1; }
   bool metric() const { return p.iunits == 0; }

@@ -32,10 +32,13 @@ bool Editor::option_choice(bool lclr, int shown, int& choice) {
       kit.prints(std::to_string(shown));
     }
     float value = static_cast<float>(shown);
+    // The screen as the field begins, for the case that (N)EXT of the control menu is refused.
+    forms::SavedScreen before(forms);
     if (!forms.winred(lclr, 21, 46, 21, 46, kField, 1, 0, value, forms::OnLeave::KeepOld)) {
       if (forms.gonext && !forms.gomain && !forms.goprev && shown != 1 && shown != 2) {
         forms.gonext = false;
         kit.beep();
+        before.restore();
         continue;
       }
       kit.setattr(7);

@@ -63,6 +63,10 @@ void Editor::load() {
   std::ifstream in(kProblemFile, std::ios::binary);
   const LoadResult r = in ? read_problem(in, p) : LoadResult::Error;
   isol = p.isol();
+  if (r != LoadResult::Ok) {
+    Problem as_read = p;
+    unread_text_ = problem_text(as_read);
+  }
   if (r == LoadResult::Error) {
     read_failure_screen(
         kit, true,
@@ -78,8 +82,12 @@ void Editor::load() {
   }
 }
 
+// A file that failed to load is replaced only by a problem the user changed: saving what little
+// was read would lose the rest of the file without a word.
 void Editor::save() {
-  const int err = rec::write_atomically(kProblemFile, problem_text(p));
+  const std::string text = problem_text(p);
+  if (unread_text_ && text == *unread_text_) return;
+  const int err = rec::write_atomically(kProblemFile, text);
   if (err != 0) kit.runtime_error("ECHO", err);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engines/loxvin/loxvin_sav.h"
+#include "forms/editor.h"
 #include "records/problem_reader.h"
 #include "records/records.h"
 
@@ -28,9 +29,6 @@ bool count(ProblemReader& r, int& n, int lo, int hi) {
   return r.refuse("A COUNT IS BEYOND ITS TABLE");
 }
 
-// The conductivity of a zone from its transmissivity; a zone without thickness has none.
-float conductivity(float t, float thick) { return thick > 1.0e-10f ? t / thick : 0.0f; }
-
 void uniform_lines(Problem& p) {
   p.deltax = sav::uniform_lines(p.xmin, p.xmax, p.ncols, p.xgrid);
   p.deltay = sav::uniform_lines(p.ymin, p.ymax, p.nrows, p.ygrid);
@@ -38,7 +36,10 @@ void uniform_lines(Problem& p) {
 
 void read_grid(ProblemReader& r, Problem& p) {
   if (!r(sav::kGrid.edit, p.ncols, p.nrows, p.numsch)) return;
-  if (!count(r, p.ncols, 2, kMaxLines) || !count(r, p.nrows, 2, kMaxLines)) return;
+  if (!count(r, p.ncols, loxvin::kMinLines, kMaxLines) ||
+      !count(r, p.nrows, loxvin::kMinLines, kMaxLines)) {
+    return;
+  }
   if (p.iugrid == 1) {
     // The lines are generated so that the grid-line screens can show them if the grid is
     // later made non-uniform.
@@ -58,21 +59,17 @@ void read_grid(ProblemReader& r, Problem& p) {
 
 void read_aquifer(ProblemReader& r, Problem& p) {
   if (p.iuaqfr == 1) {
-    if (!r(sav::kAquifer.edit, p.transm, p.thick(1), p.poros(1), p.stripw)) return;
-    p.kx(1) = p.ky(1) = conductivity(p.transm, p.thick(1));
+    r(sav::kAquifer.edit, p.transm, p.thick(1), p.poros(1), p.stripw);
     return;
   }
   if (!r(sav::kZoneCount.edit, p.nzones) || !count(r, p.nzones, 1, kMaxZones)) return;
   for (int k = 1; k <= p.nzones; ++k) {
     int izone = 0;
-    float tx = 0, ty = 0;
     if (!r(sav::kZoneNumber.edit, izone) ||
         !r(sav::kZoneArea.edit, p.zxl(k), p.zxr(k), p.zyb(k), p.zyt(k)) ||
-        !r(sav::kZoneProperties.edit, tx, ty, p.thick(k), p.poros(k))) {
+        !r(sav::kZoneProperties.edit, p.tx(k), p.ty(k), p.thick(k), p.poros(k))) {
       return;
     }
-    p.kx(k) = conductivity(tx, p.thick(k));
-    p.ky(k) = conductivity(ty, p.thick(k));
   }
 }
 
@@ -178,7 +175,38 @@ void move_off_wells(const Problem& p, float& x, float y) {
   }
 }
 
+namespace {
+
+void at_least(int& count, int least) {
+  if (count < least) count = least;
+}
+
+// What the screens store, held at the save for the values a session never reached.
+void apply_screen_rules(Problem& p) {
+  if (p.ihdata == 0) {
+    if (p.dlmax <= 1.0e-10f) p.dlmax = forms::default_step(p.xmin, p.xmax);
+    if (p.ihcalc == 1) {
+      at_least(p.nrows, 1);
+      at_least(p.ncols, 1);
+    }
+    return;
+  }
+  at_least(p.ncols, loxvin::kMinLines);
+  at_least(p.nrows, loxvin::kMinLines);
+  if (p.iugrid != 1) {
+    // Typed grid lines give the extent, as the line screens take it from the outer lines.
+    p.xmin = p.xgrid(1);
+    p.xmax = p.xgrid(p.ncols);
+    p.ymin = p.ygrid(1);
+    p.ymax = p.ygrid(p.nrows);
+  }
+  if (p.iuaqfr != 1) at_least(p.nzones, 1);
+}
+
+}  // namespace
+
 void apply_writer_rules(Problem& p) {
+  apply_screen_rules(p);
   // The strip aquifer is the confined aquifer's alone: a strip left from before the aquifer type
   // changed is not written.
   if (p.iaqtyp > 0 && p.ibcode > 0) {
@@ -203,8 +231,7 @@ void write_aquifer(std::string& out, const Problem& p, bool uniform) {
   for (int k = 1; k <= p.nzones; ++k) {
     out += rec::fmt_stored(sav::kZoneNumber.write, k);
     out += rec::fmt_stored(sav::kZoneArea.write, p.zxl(k), p.zxr(k), p.zyb(k), p.zyt(k));
-    out += rec::fmt_stored(sav::kZoneProperties.write, p.kx(k) * p.thick(k), p.ky(k) * p.thick(k),
-                           p.thick(k), p.poros(k));
+    out += rec::fmt_stored(sav::kZoneProperties.write, p.tx(k), p.ty(k), p.thick(k), p.poros(k));
   }
 }
 

@@ -44,10 +44,12 @@ struct Problem {
   rec::Table<float, kMaxLines> xgrid, ygrid;
   int nnod = 0, nelem = 0;
   float deltax = 0, deltay = 0;
-  // The aquifer; zone 1 also holds the uniform aquifer.
+  // The aquifer; zone 1 also holds the uniform aquifer's thickness and porosity. The
+  // transmissivities are kept as read or typed (TRANSM, and TX, TY per zone): a conductivity
+  // taken back through the thickness would move their last digit.
   float transm = 0, gradt = 0, angle = 0, kprim = 0, bprim = 0, wrech = 0, hzero = 0;
   int nzones = 0;
-  rec::Table<float, kMaxZones> poros, thick, kx, ky, zxl, zxr, zyb, zyt;
+  rec::Table<float, kMaxZones> poros, thick, tx, ty, zxl, zxr, zyb, zyt;
   int ibound = 0;
   float stripw = 0;
   float tmax = 0, tcz = 0;
@@ -62,18 +64,23 @@ struct Problem {
 
   // The solution option the reader found: 1 semi-analytical, 2 numerical.
   int isol() const { return ihdata == 0 ? 1 : 2; }
+  // The uniform aquifer's conductivity TRANSM / THICK(1); 0 without a thickness.
+  float uniform_kx() const { return thick(1) > 1.0e-10f ? transm / thick(1) : 0.0f; }
 };
 
 enum class LoadResult { Ok, Error, End };
 
 // LXVINP: reads the records of LOXVIN.SAV in order into `p`. Values read before a failure stay.
 // A count beyond its table (or a grid of fewer than two lines) is refused as a read error and
-// left at 0, so no count beyond a table is ever kept; a zero thickness divides nothing.
+// left at 0, so no count beyond a table is ever kept.
 LoadResult read_problem(std::istream& in, Problem& p);
 
 // ECHO's rules before the records are written: no strip aquifer but in a confined aquifer, the
 // strip width from the study area, no recharge wells in an unconfined aquifer, and every start
-// point inside a well moved out of it.
+// point inside a well moved out of it. The screens' own rules for what they store hold too,
+// whatever key ended the session: an empty step length is the default one, a count never typed
+// is at least what its screen accepts (two grid lines each way, one zone, one row and column of
+// the head-plot grid), and typed grid lines give the extent, so the file reads back the same.
 void apply_writer_rules(Problem& p);
 
 // Moves a start point that lies within a well's radius (the rim included) to the well's radius

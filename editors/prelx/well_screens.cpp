@@ -177,9 +177,10 @@ bool Editor::radius_of_influence(bool lclr, int k) {
 // it reaches the aquifer's saturated thickness. The values stand.
 void Editor::drawdown_caution(int k) {
   const PumpingWell& w = p.pw(k);
-  if (!(p.kx(1) > 0.0f) || !(w.rinf > 0.0f)) return;
+  const float kx = p.uniform_kx();
+  if (!(kx > 0.0f) || !(w.rinf > 0.0f)) return;
   const float r = (w.rw / w.rinf) * (w.rw / w.rinf);
-  const float c = w.qw / (kTwoPi * p.kx(1));
+  const float c = w.qw / (kTwoPi * kx);
   const float h2 = p.wrech > 1.0e-8f ? p.hzero * p.hzero + c * (std::log(r) + 1.0f - r)
                                      : p.hzero * p.hzero + c * std::log(r);
   const float s = h2 > 0.0f ? p.hzero - std::sqrt(h2) : p.hzero;

@@ -123,25 +123,15 @@ bool Editor::zone_properties(bool lclr, int k) {
                    {15, 11, "                       Aquifer Thickness (ft):"}});
   }
   kit::put(kit, {{17, 11, "             Aquifer Porosity (dimensionless):"}});
-  float tx = p.thick(k) * p.kx(k), ty = p.thick(k) * p.ky(k);
   if (lclr) {
-    forms::show_real(kit, 11, 58, "(F10.1)", tx);
-    forms::show_real(kit, 13, 58, "(F10.1)", ty);
+    forms::show_real(kit, 11, 58, "(F10.1)", p.tx(k));
+    forms::show_real(kit, 13, 58, "(F10.1)", p.ty(k));
     forms::show_real(kit, 15, 58, "(F10.1)", p.thick(k));
     forms::show_real(kit, 17, 58, "(F10.2)", p.poros(k));
   }
-  const auto conductivities = [&] {
-    if (p.thick(k) > 1.0e-10f) {
-      p.kx(k) = tx / p.thick(k);
-      p.ky(k) = ty / p.thick(k);
-    }
-  };
-  if (!forms::real_field(forms, lclr, 11, 58, 67, 10, 1, tx, {}, kZoneField)) return false;
-  conductivities();
-  if (!forms::real_field(forms, lclr, 13, 58, 67, 10, 1, ty, {}, kZoneField)) return false;
-  conductivities();
+  if (!forms::real_field(forms, lclr, 11, 58, 67, 10, 1, p.tx(k), {}, kZoneField)) return false;
+  if (!forms::real_field(forms, lclr, 13, 58, 67, 10, 1, p.ty(k), {}, kZoneField)) return false;
   if (!forms::real_field(forms, lclr, 15, 58, 67, 10, 2, p.thick(k), {}, kZoneField)) return false;
-  conductivities();
   return forms::real_field(
       forms, lclr, 17, 58, 67, 10, 2, p.poros(k),
       [this](float v) { return forms::porosity_ok(forms, v, 20, kit::attr::form); }, kZoneField);

@@ -25,6 +25,7 @@ inline constexpr int kMaxPumping = 50;
 inline constexpr int kMaxRecharge = 20;
 inline constexpr int kMaxZones = 200;
 inline constexpr int kMaxLines = 55;   // grid lines each way
+inline constexpr int kMinLines = 2;    // a grid direction of one line has no cells
 inline constexpr int kMaxStart = 40;   // forward and reverse start points each
 inline constexpr int kMaxPaths = 100;  // capture-zone pathlines of one well
 

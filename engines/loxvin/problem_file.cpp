@@ -79,8 +79,9 @@ void read_lines(ProblemReader& rd, Problem& p) {
 void read_grid(ProblemReader& rd, Problem& p) {
   if (p.ihdata <= 0 || !rd(sav::kGrid.read, p.ncols, p.nrows, p.numsch)) return;
   // A grid needs two lines each way: one line has no cells and divides by zero.
-  if (!rd.require(in_range(p.ncols, 2, kMaxLines) && in_range(p.nrows, 2, kMaxLines),
-                  "GRID NEEDS 2 TO 55 LINES EACH WAY")) {
+  if (!rd.require(
+          in_range(p.ncols, kMinLines, kMaxLines) && in_range(p.nrows, kMinLines, kMaxLines),
+          "GRID NEEDS 2 TO 55 LINES EACH WAY")) {
     return;
   }
   if (p.iugrid == 1) {

@@ -232,7 +232,7 @@ TEST(PrelxFiles, ReadFaults) {
   Problem z;
   EXPECT_EQ(editor_read(replaced(kSemi, "    100.00     10.00", "    100.00      0.00"), z),
             LoadResult::Ok);
-  EXPECT_EQ(z.kx(1), 0.0f);
+  EXPECT_EQ(z.uniform_kx(), 0.0f);
 }
 
 TEST(PrelxFiles, LoadFailureScreens) {
@@ -246,10 +246,11 @@ TEST(PrelxFiles, LoadFailureScreens) {
   EXPECT_EQ(error.attr(5, 10), 12);
 
   write_file("LOXVIN.SAV", kSemi.substr(0, kSemi.find("    2     300.0")));
-  const Session e = run_prelx(seq({" ", kit::keys::kEnd}));
+  const Session e = run_prelx(seq({" ", "\rCUT\r", kit::keys::kEnd}));
   EXPECT_TRUE(
       e.shots.front().shows(5, 10, "UNEXPECTED END OF FILE ENCOUNTERED IN SUBROUTINE LXVINP !!"));
-  // The editor goes on with what was read: the second well is written back as zeros.
+  // The editor goes on with what was read: saved with a changed title, the second well is
+  // written back as zeros.
   EXPECT_NE(read_file("LOXVIN.SAV").find("    2       0.0       0.0       0.0       0.0    0    0"),
             std::string::npos);
 }

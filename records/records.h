@@ -44,7 +44,9 @@ using Value = std::variant<std::int64_t, double, std::string, bool>;
 enum class RealPolicy {
   Report,  // only a value too large for the field is written with fewer decimals
   // Also a non-zero value that would read back as zero or more than 1 % off is written with
-  // more decimals where they fit, else in exponent form.
+  // the decimals it needs to read back as the same float where they fit, so that a file read
+  // and written again is unchanged; else with the most decimals that fit when they read back
+  // within 1 %, else in exponent form.
   Stored,
 };
 

@@ -20,6 +20,7 @@
 
 #include "records/decimal.h"
 #include "records/format_program.h"
+#include "records/number_text.h"
 #include "records/records.h"
 
 namespace rec {
@@ -475,10 +476,10 @@ class Writer {
 
   // Fw.d for a value the fixed form would lose. Too large for the field: the same width with
   // fewer decimals when a fixed form fits, else the exponent form. With the Stored policy also
-  // a non-zero value that would read back as zero or more than 1 % off: the fewest more
-  // decimals that read back within 1 %, else the exponent form. Asterisks only when nothing
-  // fits; a value that the fixed form only rounds (it still reads back as a number) keeps
-  // that form when nothing better fits, as asterisks would make the whole record unreadable.
+  // a non-zero value that would read back as zero or more than 1 % off: more decimals where
+  // they fit, else the exponent form. Asterisks only when nothing fits; a value that the fixed
+  // form only rounds (it still reads back as a number) keeps that form when nothing better
+  // fits, as asterisks would make the whole record unreadable.
   void fixed_field(double x, int w, int d) {
     if (!fixed_text(x, w, d)) {
       for (int fewer = d - 1; fewer >= 0; --fewer)
@@ -488,10 +489,36 @@ class Writer {
     }
     if (policy_ == RealPolicy::Report || x == 0.0 || reads_back(x, d))
       return place(field_.view(), w);
-    for (int more = d + 1; fixed_text(x, w, more); ++more)
-      if (reads_back(x, more)) return place(field_.view(), w);
+    if (more_decimals(x, w, d)) return place(field_.view(), w);
     if (!exponent_fallback(x, w)) fixed_text(x, w, d);
     place(field_.view(), w);
+  }
+
+  // The fixed text in field_ with more than d decimals for x: the fewest that read back as the
+  // same float, so that a file read and written again keeps its text. When none fits the
+  // field, the most that fit if they read back within 1 %, less the zeros at their end: the
+  // same number, whose float the shorter text names again at the next write. False when
+  // neither.
+  bool more_decimals(double x, int w, int d) {
+    int most = d;
+    for (int more = d + 1; fixed_text(x, w, more); ++more) {
+      if (reads_same(x, more)) return true;
+      most = more;
+    }
+    if (most == d) return false;
+    // fixed_text() left field_ alone when the text did not fit: it holds `most` decimals.
+    const std::string_view text = field_.view();
+    const std::size_t zeros = text.size() - 1 - text.find_last_not_of('0');
+    const int kept = most - std::min(static_cast<int>(zeros), most - d - 1);
+    if (kept != most) fixed_text(x, w, kept);
+    return reads_back(x, kept);
+  }
+
+  // Whether the fixed text in field_ (d decimals) reads back as the same float as x, read as a
+  // reader of the file with the same format would read it.
+  bool reads_same(double x, int d) const {
+    float back = 0.0f;
+    return detail::read_real(field_.view(), d, scale_, back) && back == static_cast<float>(x);
   }
 
   // The fields of the direct road: Fw.d without a scale factor, a block wide at most, with up to

@@ -1,6 +1,7 @@
 // The numeric field and the text fields, driven key by key on the headless backend.
 #include <gtest/gtest.h>
 
+#include "forms/editor.h"
 #include "harness.h"
 #include "keys.h"
 
@@ -87,6 +88,29 @@ TEST(Winred, EditsNumbersKeyByKey) {
     EXPECT_FLOAT_EQ(value, c.value);
     EXPECT_EQ(b.beeps(), c.beeps);
     EXPECT_TRUE(b.script_empty());
+  }
+}
+
+// Enter on a field left as shown keeps its value to the last bit: the field shows a value its
+// fixed form would lose with the decimals it needs, also in a field narrower than its format.
+TEST(Winred, EnterOnAShownValueKeepsIt) {
+  const struct {
+    const char* fmt;
+    float value;
+    int width;
+  } cases[] = {{"(F10.2)", 0.0108738f, 10}, {"(F10.1)", 0.109f, 10}, {"(F10.4)", 1.01e-6f, 10},
+               {"(F10.2)", -0.0327f, 10},   {"(F10.2)", 0.0123f, 5}, {"(F10.3)", 2.5e-8f, 10},
+               {"(F10.2)", 12.5f, 10},      {"(F10.1)", 1234.5f, 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.fmt << " " << c.value << " in " << c.width);
+    Recorder b;
+    b.push(keys::kEnter);
+    float value = c.value;
+    formtest::run(b, [&](forms::Forms& f) {
+      forms::show_real(f.kit, kRow, kCol, c.fmt, c.value, c.width);
+      f.winred(true, kRow, kCol, kRow, kCol + c.width - 1, 300, c.width, 0, value);
+    });
+    EXPECT_EQ(value, c.value) << b.text_at(kRow, kCol, c.width);
   }
 }
 

@@ -51,9 +51,11 @@ TEST(Echotxt, LeftJustifiesTenCharacters) {
       {"(F10.2)", 0, 12.5f, 1, "12.50     "},
       {"(F10.1)", 0, -1000.0f, 1, "-1000.0   "},
       {"(F10.6)", 0, 0.001f, 1, "0.001000  "},
-      // A value the fixed form would show as zero is shown so that it reads back: with more
-      // decimals, else in exponent form.
+      // A value the fixed form would lose is shown so that it reads back as the same float:
+      // with the decimals it needs, else in exponent form.
       {"(F10.1)", 0, 0.04f, 1, "0.04      "},
+      {"(F10.2)", 0, 0.0108738f, 1, "0.0108738 "},
+      {"(F10.1)", 0, -0.109f, 1, "-0.109    "},
       {"(F10.1)", 0, 1.234e-8f, 1, "1.234E-08 "},
       // A narrower format ends the text in blanks: nothing follows the last blank, so the
       // text stays as written.
@@ -71,8 +73,10 @@ TEST(FieldEcho, ShowsTheValueInTheFieldsOwnWidth) {
     int width;
     const char* text;
   } cases[] = {
-      // A five-column field of an F10.2 value: as many decimals as read back within 1 %.
+      // A five-column field of an F10.2 value: as many decimals as read back as the same float,
+      // else the most that fit.
       {"(F10.2)", 0.0099f, 5, ".0099     "},
+      {"(F10.2)", 0.0108738f, 5, ".0109     "},
       {"(F10.2)", 0.123f, 5, "0.123     "},
       {"(F10.2)", 0.25f, 5, "0.25      "},
       {"(F10.2)", -0.123f, 5, "-.123     "},

@@ -38,6 +38,8 @@ bool store_by_identity(ParameterSet& set, int id, float v) {
 
 }  // namespace
 
+bool Sampler::spent() { return --rejections_left_ <= 0; }
+
 void Sampler::stop(const std::string& text) {
   if (files_.report) *files_.report << rec::fmt("(/1X,A)", text);
   throw StopRun{text};
@@ -61,7 +63,7 @@ float Sampler::empcal(int id) {
   const int n = p_.npairs(id);
   float u = gen_.unfrn();
   for (long tries = 1; !(p_.cprob(1, id) < u && u <= p_.cprob(n, id)); ++tries) {
-    if (tries >= max_redraws_) throw StopRun{"ERROR IN EMPCAL- CHECK EMPIRICAL DIST."};
+    if (tries >= kMaxEmpiricalTries) throw StopRun{"ERROR IN EMPCAL- CHECK EMPIRICAL DIST."};
     u = gen_.unfrn();
   }
   for (int j = 2; j <= n; ++j) {
@@ -126,6 +128,18 @@ void Sampler::rangen(int iter, ParameterSet& set) {
                                          "'KPRIM ',4X,'BPRIM  ')"));
     }
   }
+  // A value rejected again and again before any set of this run reached the drawdown screen is
+  // what keeps the run from a set; once a set has reached the screen, the screen is.
+  const auto screen_reason = [iter](long rejected_sets) {
+    return "PARAMETER SETS REJECTED BY THE DRAWDOWN SCREEN IN " + std::to_string(rejected_sets) +
+           " DRAWS, RUN " + std::to_string(iter);
+  };
+  const auto value_reason = [this, iter](int k, bool out_of_bounds, long tries) {
+    const int id = p_.iparid(k);
+    const std::string name = id >= 1 && id <= kMaxParams ? empirical_name(id) : row_name(k);
+    return name + (out_of_bounds ? " REJECTED BY ITS BOUNDS" : " REJECTED BY ITS RANGE") + " IN " +
+           std::to_string(tries) + " DRAWS, RUN " + std::to_string(iter);
+  };
   for (long sets = 1;; ++sets) {
     for (int k = 1; k <= p_.nuncp; ++k) {
       const int id = p_.iparid(k);
@@ -135,10 +149,8 @@ void Sampler::rangen(int iter, ParameterSet& set) {
         v_ = draw(k);
         const bool out_of_bounds = bounded && chkbnd(k, iter, v_);
         if (!out_of_bounds && store_by_identity(set, id, v_)) break;
-        if (tries >= max_redraws_) {
-          const std::string name = id >= 1 && id <= kMaxParams ? empirical_name(id) : row_name(k);
-          stop(name + (out_of_bounds ? " REJECTED BY ITS BOUNDS" : " REJECTED BY ITS RANGE") +
-               " IN " + std::to_string(max_redraws_) + " DRAWS, RUN " + std::to_string(iter));
+        if (spent()) {
+          stop(sets > 1 ? screen_reason(sets - 1) : value_reason(k, out_of_bounds, tries));
         }
       }
     }
@@ -155,10 +167,7 @@ void Sampler::rangen(int iter, ParameterSet& set) {
                                              p_.maxdd, set.qw, set.transm, re, p_.rw, set.gradt,
                                              set.kprim, set.bprim));
         }
-        if (sets >= max_redraws_) {
-          stop("PARAMETER SETS REJECTED BY THE DRAWDOWN SCREEN IN " + std::to_string(max_redraws_) +
-               " DRAWS, RUN " + std::to_string(iter));
-        }
+        if (spent()) stop(screen_reason(sets));
         continue;
       }
     }

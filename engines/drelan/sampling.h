@@ -30,21 +30,28 @@ struct Listings {
   std::ostream* report = nullptr;  // the run report, for the texts written before a stop
 };
 
-// Redraws allowed for one value, and for one run's set at the drawdown screen, before the run
-// stops: a value or set that has failed this often can in practice never pass.
-inline constexpr long kMaxRedraws = 100000;
+// Rejected draws allowed in one program run, over all its Monte Carlo runs: every value drawn
+// again (outside its bounds or its range) and every set drawn again (over the drawdown screen)
+// spends one. Each bounds or drawdown rejection writes a listing line pair of about 90 bytes, so
+// the listings stay below 5 MB; a problem that spends them all can in practice never complete.
+inline constexpr long kMaxRejections = 50000;
+// Uniform deviates one empirical draw may take until one falls in its table's range; none of
+// them is listed.
+inline constexpr long kMaxEmpiricalTries = 100000;
 
 class Sampler {
  public:
-  Sampler(const Problem& problem, Generator& gen, Listings files, long max_redraws = kMaxRedraws)
-      : p_(problem), gen_(gen), files_(files), max_redraws_(max_redraws) {}
+  Sampler(const Problem& problem, Generator& gen, Listings files,
+          long max_rejections = kMaxRejections)
+      : p_(problem), gen_(gen), files_(files), rejections_left_(max_rejections) {}
 
   // RANGEN: draws run `iter`'s set until it passes every screen, writes the listings.
-  // Throws StopRun when the data cannot give a set.
+  // Throws StopRun when the rejections of the program run are spent: the reason names the
+  // drawdown screen once it has rejected a set of this run, else the value being drawn.
   void rangen(int iter, ParameterSet& set);
 
   // Called before every draw of a value, so that Ctrl-Break can end a run whose redraws take
-  // long (up to the redraw limits, with listing lines for each rejection).
+  // long (up to the rejection limit, with listing lines for each rejection).
   std::function<void()> poll;
 
  private:
@@ -53,12 +60,13 @@ class Sampler {
   float empcal(int id);
   float draw(int k);                      // one value of record k by its distribution
   bool chkbnd(int k, int iter, float x);  // true when the bounds reject x
+  bool spent();  // spends one rejection of the program run; true when none is left
   [[noreturn]] void stop(const std::string& text);
 
   const Problem& p_;
   Generator& gen_;
   Listings files_;
-  long max_redraws_;
+  long rejections_left_;
   float v_ = 0;  // the last value drawn, kept by a record of unknown type
 };
 

@@ -452,6 +452,35 @@ TEST(DrelanProgram, StopWithATextFlushesItsFiles) {
   EXPECT_EQ(lines_of(read_file("ZORP.PLT")).size(), 1u);
 }
 
+// Every set exceeds the allowed drawdown (DD about 180 against 1), and the thickness passes its
+// bounds about once in 500 draws, each rejection two lines of RANBND.LST: the run stops on the
+// drawdown screen's reason once the rejections of the whole run are spent, with listings of a
+// few megabytes.
+TEST(DrelanProgram, RejectionsOfAWholeRunAreBounded) {
+  testsupport::TempDir dir;
+  Sav sav = Sav::constant();
+  sav.dlmax = 10;
+  sav.nmcrun = 15;
+  sav.rw = 0.5f;
+  sav.angle = 0;
+  sav.maxdd = 1;
+  sav.ttime = 1825;
+  sav.npath = 16;
+  sav.params = {{1, 0, 2000}, {2, 0, 1}, {3, 0, 0.001f}, {4, 0, 0.25f}, {5, 1, 5, 1825, 16, 25}};
+  testsupport::write_file("DRELAN.SAV", sav.text());
+  kit::HeadlessBackend b;
+  const kit::ProgramExit r = run(b);
+  EXPECT_EQ(r.code, 1);
+  const std::string prefix =
+      "\nExecution terminated : PARAMETER SETS REJECTED BY THE DRAWDOWN SCREEN IN ";
+  EXPECT_EQ(r.text.substr(0, prefix.size()), prefix) << r.text;
+  EXPECT_TRUE(r.text.ends_with(" DRAWS, RUN 1")) << r.text;
+  const auto ranbnd = std::filesystem::file_size("RANBND.LST");
+  EXPECT_GT(ranbnd, 1000000u);  // the rejections are listed, up to the limit
+  EXPECT_LE(ranbnd + std::filesystem::file_size("DD.LST"), 5000000u);
+  EXPECT_EQ(lines_of(read_file("DD.LST")).back().substr(0, 5), "    1");
+}
+
 TEST(DrelanProgram, PointLimitWarningEscEndsTheRunAnyOtherKeyGoesOn) {
   // Radial zone of 482 with steps of 0.5: every pathline reaches the 500-point limit.
   Sav sav = Sav::constant();

@@ -181,6 +181,31 @@ TEST(DrelanSampling, RedrawsStopWithATextInsteadOfLoopingForEver) {
   }
 }
 
+// The rejections allowed are those of the whole program run: runs that each pass after a few
+// spend them together, so no problem lists more than the limit.
+TEST(DrelanSampling, RejectionsAreCountedOverAllRuns) {
+  const Problem p = problem({{1, 1, 5, 1, 4, 6}});  // 0.465 rejections per value
+  drelan::Generator g;
+  g.ranset(1234567890);
+  Files f;
+  ParameterSet set;
+  drelan::Sampler s(p, g, f.listings(), 50);
+  int iter = 1;
+  try {
+    for (; iter <= 1000; ++iter) s.rangen(iter, set);
+    FAIL() << "no stop";
+  } catch (const drelan::StopRun& stop) {
+    EXPECT_GT(iter, 20);
+    const std::string tail = " DRAWS, RUN " + std::to_string(iter);
+    EXPECT_EQ(stop.text.substr(0, 42), "WELL DISCHARGE RATE REJECTED BY ITS BOUNDS") << stop.text;
+    EXPECT_TRUE(stop.text.ends_with(tail)) << stop.text;
+  }
+  std::istringstream in(f.ranbnd.str());
+  int lines = 0;
+  for (std::string line; std::getline(in, line);) ++lines;
+  EXPECT_EQ(lines, 2 * 50);
+}
+
 TEST(DrelanSampling, RedrawsGiveCtrlBreakItsChance) {
   // A set that always fails the drawdown screen redraws up to the limit; the poll before each
   // draw is where Ctrl-Break ends the program instead.

@@ -1,6 +1,7 @@
 #include "editors/predn/problem.h"
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "forms/editor.h"
@@ -65,6 +66,29 @@ void read_parameter(rec::ProblemReader& rd, Problem& p, int j) {
   rd.read(sav::kPair.edit, pairs);
 }
 
+// A percentile in its ten columns with the decimals it needs to read back as the fraction typed,
+// two at least: 0.50 and 0.95 as the layout writes them, 0.995 and 0.975 as typed, where two
+// decimals would make 0.995 the 100th percentile.
+std::string percentile_text(float pctl) {
+  constexpr int kMostDecimals = 8;  // "0.12345679" fills the ten columns
+  for (int d = 2; d <= kMostDecimals; ++d) {
+    std::string text = rec::fmt("(F10." + std::to_string(d) + ")", pctl);
+    text.pop_back();
+    double back = 0;
+    if (rec::parse_real(text, 0, back) && static_cast<float>(back) == pctl) return text;
+  }
+  std::string text = rec::fmt_stored(sav::kPercentile.write, pctl);
+  text.pop_back();
+  return text;
+}
+
+// The percentiles record, one line of NPCTL fields (an empty line for none).
+std::string percentiles_record(const Problem& p) {
+  std::string line;
+  for (int i = 1; i <= p.npctl; ++i) line += percentile_text(p.pctl(i));
+  return line + "\n";
+}
+
 }  // namespace
 
 const char* stat_format(int j) {
@@ -105,7 +129,7 @@ std::string problem_text(Problem& p) {
   out += rec::fmt_stored(sav::kWell.write, p.xw, p.yw, p.rw, p.angle, p.maxdd);
   out += rec::fmt_stored(sav::kZone.write, p.iczopt, p.ttime, p.npath);
   out += rec::fmt_stored(sav::kPercentileCount.write, p.npctl);
-  out += rec::fmt_stored(sav::kPercentiles.write, p.pctl.range(1, p.npctl));
+  out += percentiles_record(p);
   for (int j = 1; j <= p.nuncp; ++j) {
     if (p.itype(j) != kEmpirical) {
       out += rec::fmt_stored(sav::parameter_write(j), p.iparid(j), p.itype(j), p.mean(j), p.sdev(j),

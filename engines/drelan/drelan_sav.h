@@ -33,8 +33,10 @@ inline constexpr rec::RecordFormat kWell{"(2F10.1,3F10.2)", "(2F10.1,3F10.2)", "
 inline constexpr rec::RecordFormat kZone{"(I5,F10.2,I5)", "(I5,F10.0,I5)"};
 // NPCTL.
 inline constexpr rec::RecordFormat kPercentileCount{"(I5)"};
-// PCTL(1..NPCTL).
+// PCTL(1..NPCTL), five fields a line. The writer gives each fraction the decimals it needs to
+// read back as typed (kPercentile at least): two decimals would write 0.995 as 1.00, the 100th.
 inline constexpr rec::RecordFormat kPercentiles{"(5F10.2)", "(5F10.2)", "(5F10.0)"};
+inline constexpr rec::RecordFormat kPercentile{"(F10.2)"};
 // IPARID, ITYPE, MEAN, SDEV, LOWER, UPPER; written by parameter_write(k).
 inline constexpr rec::RecordFormat kParameter{"(2I10,4F10.1)", "(2I10,4F10.0)"};
 // An empirical parameter is written without its four reals (they read as 0.0).

@@ -98,8 +98,11 @@ TEST(PrednRefusals, AcceptedValuesAreStoredAsTheFileNeedsThem) {
        ""},
       {"a typed 1 is the 1st percentile", seq({kPgDn, kPgDn, "\r\r1\r\r\rn", kEnter, kEnd}),
        "      0.50      0.90", "      0.01      0.90"},
-      {"97.5 is written to two decimals", seq({kPgDn, kPgDn, "\r\r\r\r97.5\rn", kEnter, kEnd}),
-       "      0.95\n", "      0.98\n"},
+      // A percentile keeps the decimals it was typed with: 0.995 is not the 100th.
+      {"97.5 is written as typed", seq({kPgDn, kPgDn, "\r\r\r\r97.5\rn", kEnter, kEnd}),
+       "      0.95\n", "     0.975\n"},
+      {"99.5 is written as typed", seq({kPgDn, kPgDn, "\r\r99.5\r\r99.9\rn", kEnter, kEnd}),
+       "      0.50      0.90      0.95\n", "     0.995      0.90     0.999\n"},
       {"normal to uniform zeroes the mean and deviation",
        seq({kPgDn, kPgDn, kPgDn, kDown, kDown, kDown, kEnter, "\r\rn", kEnter, kEnd}),
        "         1         1    1000.0     100.0", "         1         4       0.0       0.0"},

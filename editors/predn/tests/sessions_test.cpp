@@ -124,6 +124,50 @@ TEST(PrednSessions, EnterThroughALoadedProblemChangesNothing) {
   EXPECT_NE(r.find(15, 44, "95.00"), nullptr);
 }
 
+// Files PREDN wrote, loaded and left at once with End, or passed through with Enter on every
+// field: each comes back byte for byte, percentiles near 100 and values at DRELAN's bounds
+// included.
+TEST(PrednSessions, FilesPrednWroteComeBackWhole) {
+  Problem percentiles = demo();
+  percentiles.pctl(1) = 0.995f;
+  percentiles.pctl(2) = 0.975f;
+  percentiles.pctl(3) = 0.999f;
+  Problem bounds = demo();
+  bounds.xmin = -1.0e9f;
+  bounds.xmax = 1.0e9f;
+  bounds.ymax = 1.0e9f;
+  bounds.dlmax = 1.0e9f;
+  bounds.rw = 1.0e-6f;
+  bounds.angle = -1.0e6f;
+  bounds.maxdd = 1.0e-6f;
+  bounds.ttime = 1.0e12f;
+  const std::string files[] = {problem_text(percentiles), problem_text(bounds)};
+  const std::vector<kit::Key> enter_through = seq({
+      "\r\r\r\r\r\r\r\rn",  // general data
+      "\r\r\r\r\rn",        // the well
+      "\r\r\r\r\rn",        // run settings
+      "\r\r\r\r\rn",        // normal
+      "\r\r\rn",            // log10 uniform
+      "\r\rn",              // constant
+      "\r\r\rn",            // uniform
+      "\r\r\r\r\r\r\r\rn",  // empirical, three pairs
+      "\r\rn",              // constant
+      "\r\r\r\r\rn",        // lognormal
+      "\r\rn",              // capture zone
+  });
+  for (const std::string& sav : files) {
+    for (const auto& keys : {seq({kEnd}), enter_through}) {
+      SCOPED_TRACE(sav);
+      testsupport::TempDir dir;
+      write_file("DRELAN.SAV", sav);
+      const Session r = run_predn(keys);
+      EXPECT_EQ(r.exit.code, 0);
+      EXPECT_EQ(r.beeps, 0);
+      EXPECT_EQ(read_file("DRELAN.SAV"), sav);
+    }
+  }
+}
+
 TEST(PrednSessions, NavigationBetweenTheScreens) {
   testsupport::TempDir dir;
   write_file("DRELAN.SAV", kDemo);

@@ -1,15 +1,16 @@
-// The file copy of the shell's Save and Load: a regular file is copied to a temporary file
-// beside the target and renamed over it, so a failed copy leaves the old target whole.
+// The file copy of the shell's Save and Load: a regular file is copied as every whole file of the
+// package is written, to a temporary file beside the target renamed over it, so a failed copy
+// leaves the old target whole.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "records/atomic_file.h"
 #include "screen/dos.h"
 #include "screen/kit.h"
 
@@ -27,41 +28,26 @@ struct Fd {
   }
 };
 
-// Writes all of `n` bytes; false with errno set on failure (a short write is a full disk).
-bool write_all(int fd, const char* data, std::size_t n) {
-  while (n > 0) {
-    ssize_t done = ::write(fd, data, n);
-    if (done < 0) {
+// The bytes of the open source `in`, to `out`: 0 or the errno of the failure. A file that grows
+// while it is read (or reports a size it does not have) is held to the size limit as well, and
+// sets `too_large`.
+int copy_contents(int in, int out, std::vector<char>& buffer, bool& too_large) {
+  off_t copied = 0;
+  for (;;) {
+    const ssize_t got = ::read(in, buffer.data(), buffer.size());
+    if (got < 0) {
       if (errno == EINTR) continue;
-      return false;
+      return errno;
     }
-    if (done == 0) {
-      errno = ENOSPC;
-      return false;
+    if (got == 0) return 0;
+    copied += got;
+    if (copied > kLargestCopy) {
+      too_large = true;
+      return EFBIG;
     }
-    data += done;
-    n -= static_cast<std::size_t>(done);
+    if (const int err = rec::write_all(out, {buffer.data(), static_cast<std::size_t>(got)}))
+      return err;
   }
-  return true;
-}
-
-// Far more links than any name goes through; beyond it the links run in a loop.
-constexpr int kMostLinks = 40;
-
-// The file a name stands for: a symbolic link is followed to the file it names, also when that
-// file does not exist yet, so the copy writes (or creates) that file and the link stays. A
-// loop of links gives the name itself, which then fails to open.
-std::string linked_file(const std::string& name) {
-  namespace fs = std::filesystem;
-  fs::path path(name);
-  for (int links = 0; links < kMostLinks; ++links) {
-    std::error_code ec;
-    if (!fs::is_symlink(path, ec)) return path.string();
-    const fs::path to = fs::read_symlink(path, ec);
-    if (ec) return name;
-    path = to.is_absolute() ? to : path.parent_path() / to;
-  }
-  return name;
 }
 
 int copy_file(const std::string& source, const std::string& named_target) {
@@ -76,7 +62,9 @@ int copy_file(const std::string& source, const std::string& named_target) {
   int flags = ::fcntl(in.fd, F_GETFL);
   if (flags >= 0) ::fcntl(in.fd, F_SETFL, flags & ~O_NONBLOCK);
 
-  const std::string target = linked_file(named_target);
+  // A link stands for the file it names, also when that file does not exist yet: the copy
+  // writes (or creates) that file and the link stays.
+  const std::string target = rec::linked_file(named_target);
   struct stat to {};
   if (::stat(target.c_str(), &to) == 0) {
     if (to.st_dev == from.st_dev && to.st_ino == from.st_ino) return kCopyOntoItself;
@@ -85,59 +73,27 @@ int copy_file(const std::string& source, const std::string& named_target) {
     return dos_error(errno);
   }
 
-  std::filesystem::path target_path(target);
-  std::filesystem::path dir = target_path.parent_path();
-  std::string pattern = (dir.empty() ? std::string() : dir.string() + "/") + ".copy-" +
-                        target_path.filename().string().substr(0, 32) + ".XXXXXX";
-  std::vector<char> temp_name(pattern.begin(), pattern.end());
-  temp_name.push_back('\0');
-  Fd out;
-  out.fd = ::mkstemp(temp_name.data());
-  // The temporary file goes beside the target: no such name means the target's folder is
-  // missing, a path not found.
-  if (out.fd < 0) return errno == ENOENT ? kPathNotFound : dos_error(errno);
-  auto fail = [&](int err) {
-    ::unlink(temp_name.data());
-    return dos_error(err);
-  };
-
   std::vector<char> buffer;
   try {
     buffer.resize(64 * 1024);
   } catch (const std::bad_alloc&) {
-    ::unlink(temp_name.data());
     return kNoMemory;
   }
-  off_t copied = 0;
-  for (;;) {
-    ssize_t got = ::read(in.fd, buffer.data(), buffer.size());
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return fail(errno);
-    }
-    if (got == 0) break;
-    // A file that grows while it is read (or reports a size it does not have) is held to
-    // the same limit.
-    copied += got;
-    if (copied > kLargestCopy) {
-      ::unlink(temp_name.data());
-      return 5;
-    }
-    if (!write_all(out.fd, buffer.data(), static_cast<std::size_t>(got))) return fail(errno);
-  }
-  if (::fsync(out.fd) != 0) return fail(errno);
-  // The source's read and write permissions, never execute bits: a copy is data.
-  ::fchmod(out.fd, from.st_mode & 0666);
-  // The copy keeps the source's date and time.
-  timespec times[2] = {from.st_atim, from.st_mtim};
-  ::futimens(out.fd, times);
-  if (::close(out.fd) != 0) {
-    out.fd = -1;
-    return fail(errno);
-  }
-  out.fd = -1;
-  if (::rename(temp_name.data(), target.c_str()) != 0) return fail(errno);
-  return kOk;
+  bool too_large = false;
+  const int err = rec::replace_file(target, [&](int out) {
+    if (const int failed = copy_contents(in.fd, out, buffer, too_large)) return failed;
+    // The source's read and write permissions, never execute bits: a copy is data.
+    ::fchmod(out, from.st_mode & 0666);
+    // The copy keeps the source's date and time.
+    const timespec times[2] = {from.st_atim, from.st_mtim};
+    ::futimens(out, times);
+    return 0;
+  });
+  if (err == 0) return kOk;
+  if (too_large) return 5;
+  // The temporary file goes beside the target: no such name means the target's folder is
+  // missing, a path not found.
+  return err == ENOENT ? kPathNotFound : dos_error(err);
 }
 
 }  // namespace

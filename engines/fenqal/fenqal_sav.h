@@ -22,6 +22,22 @@ inline constexpr int kMaxInjection = 20;
 inline constexpr int kMaxPumping = 50;
 inline constexpr int kMaxStartPoints = 40;  // forward and reverse each
 
+// Rates strictly inside this band mark a start point (no well term, start radius 0).
+inline constexpr float kZeroRate = 1.0E-8f;
+
+// The largest magnitudes FENQAL's single-precision arithmetic carries, per quantity: far beyond
+// any real study. The engine refuses a file beyond one with the bound as the reason, and the
+// editor's fields refuse what lies beyond. The quantities not named here are carried to the
+// range of a real (the study area and the head grid are taken in double, a head that overflows
+// is a node without a head).
+inline constexpr double kMaxFraction = 1.0E3;  // porosity and adsorption
+inline constexpr double kMaxAngle = 1.0E6;     // a well's first streamline, degrees
+inline constexpr double kMaxTime = 1.0E12;     // front times, days
+// The head grid: the heads of one row, and nodes far beyond what the editor allows, few enough
+// that a hand-written count cannot make a run write for hours.
+inline constexpr int kMaxHeadCols = 5625;
+inline constexpr long kMaxHeadNodes = 1000000;
+
 namespace sav {
 // The engine reads the title with the 30 blanks after it.
 inline constexpr rec::RecordFormat kTitle{"(A50)", "(A80)", "(A50)"};

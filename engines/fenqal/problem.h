@@ -12,13 +12,6 @@ namespace fenqal {
 
 inline constexpr int kMaxPts = 5000;   // stored points of one streamline
 inline constexpr int kMaxFront = 140;  // front points per time: 139 streamlines and the closing one
-inline constexpr int kMaxHeadCols = 5625;  // heads of one grid row
-// Nodes of the head grid: far beyond what the editor allows, small enough that a hand-written
-// count cannot make a run write for hours.
-inline constexpr long kMaxHeadNodes = 1000000;
-
-// Rates strictly inside this band mark a start point (no well term, start radius 0).
-inline constexpr float kZeroRate = 1.0E-8f;
 
 struct WellTable {
   rec::Table<std::string, kMaxWells> wname;  // 10 characters

@@ -10,14 +10,6 @@
 namespace fenqal {
 namespace {
 
-// The largest magnitudes FENQAL's single-precision arithmetic carries, per quantity: far beyond
-// any real study. A file beyond one is refused with the bound as the reason. The quantities not
-// named here are carried to the range of a real (the study area and the head grid are taken in
-// double, a head that overflows is a node without a head).
-constexpr double kMaxFraction = 1.0E3;  // porosity and adsorption
-constexpr double kMaxAngle = 1.0E6;     // a well's first streamline, degrees
-constexpr double kMaxTime = 1.0E12;     // front times, days
-
 // The n-th part of the width from lo to hi, the width taken in double: a study area wider than
 // the range of a real still has a step and cells that fit.
 float part_of_width(float lo, float hi, int n) {
@@ -59,6 +51,8 @@ void apply_counts(rec::ProblemReader& rd, Problem& p) {
   if (!rd.require(p.nrw >= 0 && p.npw >= 0, "WELL COUNTS MUST NOT BE BELOW 0")) return;
   if (p.lcapz) {
     p.nfwd = 0;
+    // The capture zones are those of the pumping wells: without one there is none to trace.
+    if (!rd.require(p.npw > 0, "NO PUMPING WELL FOR CAPTURE ZONES")) return;
     if (!rd.require(p.nrev >= 0 && p.nrev <= kMaxWells, "REVERSE START POINTS MUST BE 0 TO 140"))
       return;
     p.first_start = p.nrw + p.npw + 1;

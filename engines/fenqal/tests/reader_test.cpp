@@ -242,6 +242,13 @@ TEST(FenqalProblemFile, BadOrUnusableValuesAreRefused) {
        rec::ReadStatus::Error},
       {"no step and no study area", [](Sav& s) { s.dlmax = 0, s.xmax = s.xmin; }, keep,
        rec::ReadStatus::Error},
+      {"capture zones with start points but no pumping well",
+       [](Sav& s) {
+         s.lcapz = true;
+         s.injection = {well(10)};
+         s.reverse = {SavWell{.x = 100}};
+       },
+       keep, rec::ReadStatus::Error},
   };
   for (const Case& c : cases) {
     Sav s;

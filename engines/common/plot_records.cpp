@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,7 +45,10 @@ double two_digits_below(double v) {
 float head_sentinel(float hmin, float offset) {
   const float usual = hmin - offset;
   const std::string node = rec::fmt("(F8.3)", usual);
-  if (node.size() > 4 && node[4] == '.' && node.find('E') == std::string::npos) return usual;
+  // The nodes show three decimals; the range record would show every digit the real needs
+  // (-973.5341 against -973.534), so the sentinel is the number the node's text reads back.
+  if (node.size() > 4 && node[4] == '.' && node.find('E') == std::string::npos)
+    return std::strtof(node.c_str(), nullptr);
   // Every head h >= hmin shows at least two significant digits, so it reads back at or above
   // the two-digit floor of hmin; the sentinel lies below that floor.
   const double floor_hmin = two_digits_at_most(hmin);

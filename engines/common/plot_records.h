@@ -48,12 +48,13 @@ void write_head_row(std::ostream& out, std::span<const float> heads);
 // and last the free-format head-range record HMIN, HMAX, HSENT, IBFLAG.
 void write_head_range(std::ostream& out, float hmin, float hmax, float hsent, int ibflag);
 
-// The sentinel (HSENT) of a block whose lowest head is hmin, for the engine's usual offset:
-// hmin - offset while that fits the nodes' F8.3 field with all three decimals, as the engines
-// have always written it. Otherwise (a low or huge hmin, or one so large that subtracting the
-// offset changes nothing in a real) the nearest number of two significant digits below both
-// hmin - offset and every head as the nodes' field shows it: its node text and its range-record
-// text then read back as the same number, whichever fixed or exponent form the field takes.
+// The sentinel (HSENT) of a block whose lowest head is hmin, for the engine's usual offset: a
+// number strictly below every head whose node text (F8.3) and range-record text read back as the
+// same number. While hmin - offset fits the node field with all three decimals it is the number
+// that field shows (hmin - offset itself when it has no more decimals, as the engines have always
+// written it). Otherwise (a low or huge hmin, or one so large that subtracting the offset changes
+// nothing in a real) it is the nearest number of two significant digits below both hmin - offset
+// and every head as the nodes' field shows it, whichever fixed or exponent form the field takes.
 float head_sentinel(float hmin, float offset);
 
 // The whole block at once.

@@ -92,23 +92,27 @@ TEST(PlotRecords, HeadGridBlockAndSurface) {
 // The checker finds what breaks the grammar.
 // The sentinel read back from a written block: the node without a head (the second of the one
 // row) and the range record carry the same number, strictly below the head written beside it.
-// Where hmin - offset fits the node field it is the sentinel, as the engines have always written
-// it, and the node shows it to the field's three decimals.
+// Where hmin - offset fits the node field the sentinel is what that field shows, to its three
+// decimals: hmin - offset itself when it has no more (the texts the engines have always written).
 TEST(PlotRecords, HeadSentinelReadsBackAsOneNumberBelowEveryHead) {
   struct Case {
     float hmin, offset;
-    bool usual;
+    const char* node;  // the node's text where hmin - offset fits it; else a two-digit number
   };
   const Case cases[] = {
-      {99.9079f, 999.0f, true},   {0.0f, 999.0f, true},          {-0.999f, 999.0f, true},
-      {-2.199f, 999.0f, false},   {-1008.16223f, 999.0f, false}, {5000.0f, 999.99f, true},
-      {12345.6f, 999.99f, false}, {-950.0f, 99.99f, false},      {-5.5f, 99.99f, true},
-      {1.0e10f, 999.0f, false},   {-1.0e10f, 999.0f, false},     {1.23456e10f, 999.0f, false},
-      {-3.7e20f, 99.99f, false},
+      {99.9079f, 999.0f, "-899.092"},   {25.4659f, 999.0f, "-973.534"},
+      {5000.466f, 999.0f, "4001.466"},  {25.4659f, 99.99f, " -74.524"},
+      {5000.466f, 99.99f, "4900.476"},  {25.4659f, 999.99f, "-974.524"},
+      {5000.466f, 999.99f, "4000.476"}, {0.0f, 999.0f, "-999.000"},
+      {-0.999f, 999.0f, "-999.999"},    {5000.0f, 999.99f, "4000.010"},
+      {-5.5f, 99.99f, "-105.490"},      {-2.199f, 999.0f, nullptr},
+      {-1008.16223f, 999.0f, nullptr},  {12345.6f, 999.99f, nullptr},
+      {-950.0f, 99.99f, nullptr},       {1.0e10f, 999.0f, nullptr},
+      {-1.0e10f, 999.0f, nullptr},      {1.23456e10f, 999.0f, nullptr},
+      {-3.7e20f, 99.99f, nullptr},
   };
   for (const Case& c : cases) {
     const float hsent = plot::head_sentinel(c.hmin, c.offset);
-    if (c.usual) EXPECT_EQ(hsent, c.hmin - c.offset) << c.hmin;
     std::ostringstream out;
     const std::vector<float> heads{c.hmin, hsent};
     plot::HeadGrid g{1, 2, 10.0f, 10.0f, heads, c.hmin, c.hmin, hsent, 0};
@@ -120,18 +124,16 @@ TEST(PlotRecords, HeadSentinelReadsBackAsOneNumberBelowEveryHead) {
       if (k == 6) range = line;
     }
     ASSERT_EQ(row.size(), 16u) << c.hmin << ": " << row;
+    if (c.node) {
+      EXPECT_EQ(row.substr(8), c.node) << c.hmin << " - " << c.offset;
+    }
     const float head_read = std::stof(row.substr(0, 8));
     const float node_read = std::stof(row.substr(8, 8));
     std::istringstream fields(range);
     std::string hmin_text, hmax_text, hsent_text;
     fields >> hmin_text >> hmax_text >> hsent_text;
-    // The usual sentinel keeps today's texts: its node field shows it to three decimals.
-    const float range_read = std::stof(hsent_text);
-    if (c.usual) {
-      EXPECT_NEAR(node_read, range_read, 0.0005f) << c.hmin << ": " << row << " / " << range;
-    } else {
-      EXPECT_EQ(node_read, range_read) << c.hmin << ": " << row << " / " << range;
-    }
+    EXPECT_EQ(node_read, std::stof(hsent_text)) << c.hmin << ": " << row << " / " << range;
+    EXPECT_EQ(node_read, hsent) << c.hmin << ": " << row;
     EXPECT_LT(node_read, head_read) << c.hmin << ": " << row;
     EXPECT_LT(hsent, c.hmin) << c.hmin;
   }

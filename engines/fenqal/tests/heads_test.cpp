@@ -1,5 +1,6 @@
 // Heads on the grid: the uniform gradient plus the Thiem term of each well, the reference node at
-// the reference head, the floor near a well, and no logarithm of zero.
+// the reference head, the floor near a well, no logarithm of zero, and the sentinel of the nodes
+// without a head.
 #include "engines/fenqal/heads.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <sstream>
 
 #include "engines/fenqal/problem_reader.h"
+#include "engines/fenqal/run.h"
 #include "engines/fenqal/tests/sav_builder.h"
 
 namespace fenqal {
@@ -114,6 +116,47 @@ TEST(FenqalHeads, StartPointsAndWellsWithoutRateAddNothingEvenAtTheReferencePoin
   const HeadField at_well(centred);
   EXPECT_TRUE(std::isfinite(at_well.constant()));
   EXPECT_NEAR(at_well.head(0, 0), 100.0, 1e-3);
+}
+
+// A study area so wide that no node's squared distance to the well fits a real: no node has a
+// head, and HMIN is the reference head, typed with four decimals so that HMIN - 99.99 has more
+// than the nodes' field shows. The nodes and the range record's HSENT read back as one number.
+TEST(FenqalHeads, NodesWithoutAHeadCarryTheRangeRecordsSentinel) {
+  const struct {
+    float href;
+    const char* node;
+  } cases[] = {{25.4659f, " -74.524"}, {5000.466f, "4900.476"}};
+  for (const auto& c : cases) {
+    Sav s;
+    s.pumping = {SavWell{.q = 1000}};
+    s.xmin = -1.5e20f;
+    s.xmax = 1.5e20f;
+    s.ihcalc = 1;
+    s.nhrows = 1;
+    s.nhcols = 2;
+    s.xref = 100;
+    std::string sav = s.text();  // the head-grid record last, HREF typed with four decimals
+    sav.erase(sav.rfind('\n', sav.size() - 2) + 1);
+    sav += rec::fmt("(2I5,3F10.4)", s.nhrows, s.nhcols, s.xref, s.yref, c.href);
+    std::istringstream in(sav);
+    Problem p;
+    ASSERT_EQ(read_problem(in, p).status, rec::ReadStatus::Ok);
+    std::ostringstream plt, surf;
+    headc(p, plt, surf);
+    EXPECT_EQ(surf.str(), "");
+    std::istringstream block(plt.str());
+    std::string line, row, range;
+    for (int k = 1; std::getline(block, line); ++k) {
+      if (k == 5) row = line;
+      if (k == 6) range = line;
+    }
+    EXPECT_EQ(row, std::string(c.node) + c.node) << c.href;
+    std::istringstream fields(range);
+    double hmin, hmax, hsent;
+    fields >> hmin >> hmax >> hsent;
+    EXPECT_EQ(hsent, std::stod(c.node)) << range;
+    EXPECT_EQ(static_cast<float>(hmin), c.href) << range;
+  }
 }
 
 }  // namespace

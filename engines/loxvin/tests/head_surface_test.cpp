@@ -127,6 +127,43 @@ TEST(LoxvinHeadSurface, HeadsBeyondTheRangeOfARealAreNodesWithoutAHead) {
   }
 }
 
+// No point has a head (a leakage factor beyond a real), so HMIN is the reference head, typed with
+// four decimals: HMIN - 999.99 has more than the nodes' field shows, and the nodes and the range
+// record's HSENT still read back as one number.
+TEST(LoxvinHeadSurface, NodesWithoutAHeadCarryTheRangeRecordsSentinel) {
+  const struct {
+    float href;
+    const char* node;
+  } cases[] = {{25.4659f, "-974.524"}, {5000.466f, "4000.476"}};
+  for (const auto& c : cases) {
+    testsupport::TempDir dir;
+    ProblemInput s;
+    s.xmin = s.ymin = 0;
+    s.xmax = 150;
+    s.ymax = 100;
+    s.iaqtyp = 1;
+    s.pumping = {Pumping{50, 50, 1000, 0.5f, 0, 0, 1000}};
+    s.kprim = 1.0e-38f;
+    s.bprim = 1;
+    s.ihcalc = 1;
+    s.nhrows = 1;
+    s.nhcols = 2;
+    std::string sav = sav_text(s);  // the head-grid record last, HREF typed with four decimals
+    sav.erase(sav.rfind('\n', sav.size() - 2) + 1);
+    sav += rec::fmt("(2I5,3F10.4)", s.nhrows, s.nhcols, s.xref, s.yref, c.href);
+    Result r;
+    run_in(r, sav);
+    ASSERT_EQ(r.end.code, 0) << r.end.text;
+    const std::string block = r.plt.substr(r.plt.find(" GRID & HEADS\n"));
+    EXPECT_NE(block.find("\n" + std::string(c.node) + c.node + "\n"), std::string::npos) << block;
+    std::istringstream range(block.substr(block.rfind('\n', block.size() - 2)));
+    double hmin, hmax, hsent;
+    range >> hmin >> hmax >> hsent;
+    EXPECT_EQ(hsent, std::stod(c.node)) << block;
+    EXPECT_EQ(static_cast<float>(hmin), c.href) << block;
+  }
+}
+
 // K ∇(head term) is the strip's Darcy flux of the well, and the term is zero on a stream edge.
 TEST(LoxvinHeadSurface, StripHeadsMatchStripVelocities) {
   testsupport::TempDir dir;

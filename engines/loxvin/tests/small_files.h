@@ -99,7 +99,7 @@ inline constexpr const char* kSmallPlot = R"(        0.      100.        0.     
    50.00   50.00
    8.897   8.897
    8.897   8.897
-         8.896826            10.0      -991.09314          0
+         8.896826            10.0        -991.093          0
 )";
 
 inline constexpr const char* kSmallSurf = R"(             25.0            25.0        8.896826

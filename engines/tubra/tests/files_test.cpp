@@ -401,5 +401,36 @@ TEST(RunFiles, HeadSentinelOfLowAndHugeHeads) {
   }
 }
 
+// A reference head of four decimals and no well: every node is one without a head, and HMIN -
+// 999 has more decimals than the nodes' field shows. The nodes and the range record's HSENT
+// still read back as one number.
+TEST(RunFiles, HeadSentinelOfTheNodesIsTheRangeRecords) {
+  const struct {
+    float href;
+    const char* node;
+  } cases[] = {{25.4659f, "-973.534"}, {5000.466f, "4001.466"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.href);
+    testsupport::TempDir dir;
+    ProblemInput s;
+    s.ihcalc = 1;
+    s.nhrows = 2;
+    s.nhcols = 3;
+    std::string sav = sav_text(s);  // the head-grid record last, HREF typed with four decimals
+    sav.erase(sav.rfind('\n', sav.size() - 2) + 1);
+    sav += rec::fmt("(2I5,3F10.4)", s.nhrows, s.nhcols, 0.0f, 0.0f, c.href);
+    testsupport::write_file("TUBRA.SAV", sav);
+    kit::HeadlessBackend b;
+    ASSERT_EQ(kit::run_program(b, &tubra_entry).code, 0);
+    const std::string plt = read_file("ZORP.PLT");
+    const testsupport::PlotFile plot = testsupport::parse_plot_file(plt);
+    ASSERT_TRUE(plot.problems.empty()) << plot.problems.front();
+    ASSERT_TRUE(plot.grid.has_value());
+    EXPECT_EQ(plot.grid->hmin, std::stod(rec::FreeRecord().real(c.href).str()));
+    EXPECT_NE(plt.find(std::string(c.node) + c.node + c.node + "\n"), std::string::npos) << plt;
+    EXPECT_EQ(plot.grid->hsent, std::stod(c.node)) << plt.substr(plt.rfind('\n', plt.size() - 2));
+  }
+}
+
 }  // namespace
 }  // namespace tubra::test

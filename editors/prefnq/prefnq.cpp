@@ -35,6 +35,7 @@ Editor::Editor(kit::Kit& k) : kit(k), forms(k, hooks_of(*this)) {}
 void Editor::load() {
   oldprb = forms::load_problem(kit, kProblemFile, "READIN",
                                [this](std::istream& in) { return read_problem(in, p); });
+  mark_unrated_wells(p);
   // A saved problem always carries zero concentrations and both plot switches at 0.
   p.cinit = 0;
   p.cinj = 0;

@@ -77,6 +77,38 @@ void move_off_wells(const Wells& w, int n, float& x, float y) {
   }
 }
 
+void copy_well(Wells& w, int from, int to) {
+  w.wname(to) = w.wname(from);
+  w.xw(to) = w.xw(from);
+  w.yw(to) = w.yw(from);
+  w.qw(to) = w.qw(from);
+  w.rw(to) = w.rw(from);
+  w.conc(to) = w.conc(from);
+  w.beta(to) = w.beta(from);
+  w.npath(to) = w.npath(from);
+  w.iplint(to) = w.iplint(from);
+  w.indic(to) = w.indic(from);
+  w.unrated(to) = w.unrated(from);
+}
+
+// Keeps the wells of one table that have a rate, closing up the table; a traced well needs a
+// rate that is not zero, as the engine would take it for a start point. Each kept well gets
+// what its fields store, also where the session ended before them.
+void keep_rated_wells(Wells& w, int& n, bool traced) {
+  int kept = 0;
+  for (int k = 1; k <= n; ++k) {
+    if (w.unrated(k) || (traced && w.qw(k) < fenqal::kZeroRate)) continue;
+    ++kept;
+    if (kept != k) copy_well(w, k, kept);
+    w.rw(kept) = stored_radius(w.rw(kept));
+    if (traced) {
+      w.npath(kept) = stored_pathlines(w.npath(kept));
+      w.iplint(kept) = stored_interval(w.iplint(kept));
+    }
+  }
+  n = kept;
+}
+
 void write_wells(std::string& out, const Wells& w, int n) {
   for (int k = 1; k <= n; ++k) {
     out += rec::fmt_stored(kWell.write, w.wname(k), w.xw(k), w.yw(k), w.qw(k), w.rw(k), w.conc(k),
@@ -104,8 +136,29 @@ rec::ReadOutcome read_problem(std::istream& in, Problem& p) {
   return rd.outcome();
 }
 
+float stored_radius(float rw) { return rw < 1.0e-5f ? 0.5f : rw; }
+int stored_pathlines(int npath) { return npath <= 0 ? 20 : std::min(npath, kMaxWellCount); }
+int stored_interval(int iplint) { return iplint <= 0 ? 1 : std::min(iplint, kMaxWellCount); }
+
+void mark_unrated_wells(Problem& p) {
+  const auto mark = [](Wells& w, int n) {
+    for (int k = n + 1; k <= kWellTable; ++k) w.unrated(k) = true;
+  };
+  mark(p.injection, p.nrw);
+  mark(p.pumping, p.npw);
+}
+
 void prepare_for_save(Problem& p) {
   (p.lcapz ? p.nfwd : p.nrev) = 0;
+  // The adsorption field is not shown for capture zones.
+  if (p.lcapz) p.adsorb = 0;
+  // The engine divides the study area by the head-grid counts.
+  if (p.ihcalc == 1) {
+    p.nhcols = std::max(p.nhcols, 1);
+    p.nhrows = std::max(p.nhrows, 1);
+  }
+  keep_rated_wells(p.injection, p.nrw, !p.lcapz);
+  keep_rated_wells(p.pumping, p.npw, p.lcapz);
   // The times are saved in the order every reader sorts them to, so a problem read back and
   // saved again gives the same file.
   fenqal::sort1(p.times.all(), p.ntime);

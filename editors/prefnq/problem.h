@@ -22,8 +22,18 @@ struct Wells {
   rec::Table<std::string, kWellTable> wname;  // 10 characters, written back as read
   rec::Table<float, kWellTable> xw, yw, qw, rw, conc, beta;
   rec::Table<int, kWellTable> npath, iplint, indic;
+  // Wells whose rate has not been given, neither read from the file nor accepted on the well's
+  // screen: they stay out of the file.
+  rec::Table<bool, kWellTable> unrated;
   Wells() { wname.fill(std::string(10, ' ')); }
 };
+
+// What a well's fields store: a radius below 1.0E-5 becomes 0.5; a pathline count of 0 or less
+// becomes 20 and a plotting interval of 0 or less 1, each at most what the record's two columns
+// hold.
+float stored_radius(float rw);
+int stored_pathlines(int npath);
+int stored_interval(int iplint);
 
 struct Problem {
   std::string runttl = std::string(kTitleLength, ' ');
@@ -54,8 +64,15 @@ struct Problem {
 // hold is refused with its reason and left at 0, so no count beyond a table is ever kept.
 rec::ReadOutcome read_problem(std::istream& in, Problem& p);
 
+// Marks the wells beyond the problem's counts as wells without a rate, as a session begins: a
+// well the user adds is saved once its rate has been given.
+void mark_unrated_wells(Problem& p);
+
 // The rules applied before a save: only the start-point group of the mode is kept, the front
-// times are sorted, and a start point on a well's centre is moved off it in x.
+// times are sorted, and a start point on a well's centre is moved off it in x. The rules the
+// screens apply to what they store hold whatever key ended the session: no adsorption for
+// capture zones, head-grid counts of at least 1, wells without a rate left out of their count
+// (and a traced well needs a rate that is not zero), and the values a well's fields force.
 void prepare_for_save(Problem& p);
 
 // The whole text of FENQAL.SAV for `p` (after prepare_for_save). A value that a fixed field

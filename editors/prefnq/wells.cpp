@@ -1,9 +1,8 @@
 // The per-well screens of the injection wells and the pumping wells.
-#include <algorithm>
 #include <cmath>
 
 #include "editors/prefnq/editor.h"
-#include "engines/fenqal/problem.h"
+#include "engines/fenqal/fenqal_sav.h"
 #include "forms/editor.h"
 
 namespace prefnq {
@@ -51,9 +50,9 @@ bool Editor::well_counts(bool lclr, Wells& w, int k) {
   const auto any = [](int) { return true; };
   // The well record holds both counts in two columns.
   if (!forms::int_field(forms, lclr, 12, 50, 52, 3, w.npath(k), pathlines)) return false;
-  w.npath(k) = w.npath(k) <= 0 ? 20 : std::min(w.npath(k), kMaxWellCount);
+  w.npath(k) = stored_pathlines(w.npath(k));
   if (!forms::int_field(forms, lclr, 15, 50, 52, 3, w.iplint(k), any)) return false;
-  w.iplint(k) = w.iplint(k) <= 0 ? 1 : std::min(w.iplint(k), kMaxWellCount);
+  w.iplint(k) = stored_interval(w.iplint(k));
   w.indic(k) = 0;
   return true;
 }
@@ -137,8 +136,9 @@ void Editor::wells(WellKind kind) {
       }
       if (!forms::real_field(forms, lclr, 10, 50, 59, 10, 1, w.qw(k), rate_ok)) return;
       w.qw(k) = std::fabs(w.qw(k));
+      w.unrated(k) = false;
       if (!forms::real_field(forms, lclr, 11, 50, 59, 10, 1, w.rw(k))) return;
-      if (w.rw(k) < 1.0e-5f) w.rw(k) = 0.5f;
+      w.rw(k) = stored_radius(w.rw(k));
       if (traced && !well_counts(lclr, w, k)) return;
       const bool again = forms.change_values();
       forms.clear(20, 17, 22, 63);

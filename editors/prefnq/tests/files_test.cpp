@@ -102,6 +102,7 @@ TEST(PrefnqFiles, StartPointsOnAWellCentreAreMovedOffIt) {
     (c.lcapz ? p.npw : p.nrw) = 1;
     w.xw(1) = 1000;
     w.yw(1) = 1000;
+    w.qw(1) = 500;
     w.rw(1) = c.rw;
     int& n = c.lcapz ? p.nrev : p.nfwd;
     forms::StartTable& xs = c.lcapz ? p.xrev : p.xfwd;

@@ -149,7 +149,9 @@ void Editor::fenmen2() {
     return false;
   };
   const auto porosity = [this](float v) { return forms::porosity_ok(forms, v); };
-  // The adsorbed part of the flow is a fraction: above 1 the flow would run backwards.
+  // The adsorbed part of the flow is a fraction: above 1 the flow would run backwards. Both
+  // fractions are held well within what FENQAL carries.
+  static_assert(1.0 <= fenqal::kMaxFraction);
   const auto fraction = [this](float v) {
     if (v <= 1.0f) return true;
     kit.beep();
@@ -213,6 +215,16 @@ void Editor::fenmen4() {
                   10, 11, 72);
     return false;
   };
+  // FENQAL carries front times up to its bound.
+  const auto time_ok = [this](float t) {
+    if (t <= fenqal::kMaxTime) return true;
+    forms::refuse(forms,
+                  {{21, 12,
+                    "MAXIMUM TIME VALUE IS " + forms::written("(1PE7.1)", fenqal::kMaxTime) +
+                        " DAYS!  press any key..."}},
+                  21, 10, 21, 72);
+    return false;
+  };
   // The list's rows drawn so far in this visit: a later pass labels only the rows it adds.
   int drawn = 0;
   for (;;) {
@@ -233,7 +245,7 @@ void Editor::fenmen4() {
     }
     drawn = std::max(drawn, p.ntime);
     for (int i = 1; i <= p.ntime; ++i) {
-      if (!forms::real_field(forms, lclr, 12 + i, 48, 57, 10, 2, p.times(i))) return;
+      if (!forms::real_field(forms, lclr, 12 + i, 48, 57, 10, 2, p.times(i), time_ok)) return;
     }
     if (!forms.change_values()) return;
   }

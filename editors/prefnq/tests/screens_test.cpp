@@ -133,6 +133,57 @@ TEST(PrefnqScreens, RefusalsAndWhatIsThenSaved) {
   }
 }
 
+// The fields whose values FENQAL bounds take a value at the bound and refuse one beyond it, so
+// no saved value is one the engine refuses. On the front-mode problem, ended with End.
+TEST(PrefnqScreens, FieldsTheEngineBoundsTakeTheBoundAndRefuseBeyond) {
+  const auto times_screen = [](std::string_view typed) {
+    return seq({kPgDn, kPgDn, kPgDn, "\r\r", typed, kEnd});
+  };
+  const auto aquifer = [](int before, std::string_view typed) {
+    return seq({kPgDn, std::string_view("\r\r\r\r\r\r\r\r").substr(0, before), typed, kEnd});
+  };
+  const struct {
+    const char* what;
+    std::vector<kit::Key> keys;
+    std::pair<const char*, const char*> change;  // kFronts as saved; none when refused
+    Seen refusal;                                // {} when accepted
+  } cases[] = {
+      {"a front time at the bound",
+       times_screen("1e12\r"),
+       {"    7         100.00    200.00    300.00    400.00    500.00    600.00    700.00",
+        "    7         200.00    300.00    400.00    500.00    600.00    700.00 1.000E+12"},
+       {}},
+      {"a front time beyond it",
+       times_screen("1.1e12\r "),
+       {},
+       {21, 12, "MAXIMUM TIME VALUE IS 1.0E+12 DAYS!  press any key..."}},
+      {"a porosity just below 1",
+       aquifer(5, "0.99\r"),
+       {"      0.25  0.001", "      0.99  0.001"},
+       {}},
+      {"a porosity of 1", aquifer(5, "1\r "), {}, {20, 20, "Porosity must be less than 1.0!"}},
+      {"an adsorption of 1",
+       aquifer(8, "1\rn"),
+       {"     90.00      0.30", "     90.00      1.00"},
+       {}},
+      {"an adsorption beyond 1", aquifer(8, "1.01\r"), {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::TempDir dir;
+    write_file("FENQAL.SAV", kFronts);
+    const Session r = run_prefnq(c.keys);
+    EXPECT_EQ(r.exit.code, 0);
+    const bool accepted = c.change.first != nullptr;
+    EXPECT_EQ(read_file("FENQAL.SAV"),
+              accepted ? replaced(kFronts, c.change.first, c.change.second) : std::string(kFronts));
+    EXPECT_EQ(r.beeps, accepted ? 0 : 1);
+    if (c.refusal.text != nullptr) {
+      EXPECT_NE(r.find(c.refusal.row, c.refusal.col, c.refusal.text), nullptr);
+    }
+  }
+}
+
 // The step shows one decimal, and two where the file keeps a second one; Enter on it keeps it.
 TEST(PrefnqScreens, StepLengthShownAsSavedAndKeptByEnter) {
   const std::pair<const char*, const char*> cases[] = {{"     10.00", "10.0      "},

@@ -98,11 +98,15 @@ void Editor::lxmen3() {
 
 bool Editor::aquifer_fields(bool lclr) {
   forms.hlpnum = 5;
-  if (!forms::real_field(forms, lclr, 12, 52, 61, 10, 2, p.transm)) return false;
+  const auto thickness = within(loxvin::kMaxLength, loxvin::kMinLength);
+  if (!forms::real_field(forms, lclr, 12, 52, 61, 10, 2, p.transm,
+                         within(loxvin::kMaxTransmissivity, loxvin::kMinTransmissivity))) {
+    return false;
+  }
   if (p.iaqtyp == 2) {
-    if (!forms::real_field(forms, lclr, 13, 52, 61, 10, 2, p.hzero)) return false;
+    if (!forms::real_field(forms, lclr, 13, 52, 61, 10, 2, p.hzero, thickness)) return false;
     p.thick(1) = p.hzero;
-  } else if (!forms::real_field(forms, lclr, 13, 52, 61, 10, 2, p.thick(1))) {
+  } else if (!forms::real_field(forms, lclr, 13, 52, 61, 10, 2, p.thick(1), thickness)) {
     return false;
   }
   if (!forms::real_field(forms, lclr, 14, 52, 61, 10, 2, p.poros(1), [this](float v) {
@@ -125,7 +129,7 @@ bool Editor::aquifer_fields(bool lclr) {
   if (!forms::real_field(forms, lclr, 16, 52, 61, 10, 0, p.angle)) return false;
   if (p.iaqtyp == 1) {
     return forms::real_field(forms, lclr, 17, 52, 61, 10, 2, p.kprim) &&
-           forms::real_field(forms, lclr, 18, 52, 61, 10, 2, p.bprim);
+           forms::real_field(forms, lclr, 18, 52, 61, 10, 2, p.bprim, thickness);
   }
   if (p.iaqtyp == 2) {
     if (!forms::real_field(forms, lclr, 17, 52, 61, 10, 1, p.wrech)) return false;

@@ -82,6 +82,14 @@ class Editor {
   bool option_choice(bool lclr, int shown, int& choice);
   // A Y/N field; false when left by navigation.
   bool yes_no(int row, int col, int& flag);
+  // A real field's check by LOXVIN's bounds of its quantity: a value beyond `max`, or not zero
+  // and below `min`, is refused with the engine's reason on rows 19 and 20.
+  std::function<bool(float)> within(float max, float min = 0);
+  void refuse_bound(const std::string& why);
+  // The minimum and maximum fields of one side of the study area (rows row and row + 1): the
+  // maximum above the minimum (`order` says so), then both within LOXVIN's bounds and the side
+  // wide enough to trace in. Left by navigation after a refusal, both keep their old values.
+  bool study_side(bool lclr, int row, float& lo, float& hi, const kit::Text& order);
   // The x and y of one well, within the study area.
   bool well_place(bool lclr, float& x, float& y, int y_message_col);
   bool radius_of_influence(bool lclr, int k);

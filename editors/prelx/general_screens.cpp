@@ -193,16 +193,18 @@ void Editor::ugrid() {
   }
 
   for (;;) {
-    if (!forms::ordered_fields(forms, lclr, 8, 50, 59, p.xmin, p.xmax,
-                               {12, 14, "ERROR! XMAX MUST BE GREATER THAN XMIN  press any key..."},
-                               70))
+    if (!study_side(lclr, 8, p.xmin, p.xmax,
+                    {12, 14, "ERROR! XMAX MUST BE GREATER THAN XMIN  press any key..."}) ||
+        !study_side(lclr, 10, p.ymin, p.ymax,
+                    {12, 14, "ERROR! YMAX MUST BE GREATER THAN YMIN  press any key..."})) {
       return;
-    if (!forms::ordered_fields(forms, lclr, 10, 50, 59, p.ymin, p.ymax,
-                               {12, 14, "ERROR! YMAX MUST BE GREATER THAN YMIN  press any key..."},
-                               70))
-      return;
+    }
     if (semi()) {
-      if (!forms::real_field(forms, lclr, 15, 50, 59, 10, 1, p.dlmax)) return;
+      // An empty step length takes the default below.
+      const auto step = [this](float v) {
+        return v <= 1.0e-10f || within(loxvin::kMaxLength, loxvin::kMinStep)(v);
+      };
+      if (!forms::real_field(forms, lclr, 15, 50, 59, 10, 1, p.dlmax, step)) return;
       if (p.dlmax <= 1.0e-10f) p.dlmax = forms::default_step(p.xmin, p.xmax);
     } else {
       // A loaded problem keeps the numbering its head file was written with.

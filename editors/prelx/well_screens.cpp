@@ -107,9 +107,13 @@ void Editor::inpwell() {
     }
     for (;;) {
       if (!well_place(lclr, w.xw, w.yw, 10)) return;
-      if (!forms::real_field(forms, lclr, 10, 50, 59, 10, 2, w.qw, {}, kWellField)) return;
+      if (!forms::real_field(forms, lclr, 10, 50, 59, 10, 2, w.qw, within(loxvin::kMaxRate),
+                             kWellField))
+        return;
       if (semi()) {
-        if (!forms::real_field(forms, lclr, 11, 50, 59, 10, 1, w.rw, {}, kWellField)) return;
+        if (!forms::real_field(forms, lclr, 11, 50, 59, 10, 1, w.rw, within(loxvin::kMaxLength),
+                               kWellField))
+          return;
         if (w.rw < 1.0e-4f) w.rw = 1.0f;
       }
       if (unconfined) {
@@ -170,7 +174,10 @@ bool Editor::radius_of_influence(bool lclr, int k) {
     kit.curson();
     return false;
   };
-  return forms::real_field(forms, lclr, 12, 50, 59, 10, 1, w.rinf, check, kWellField);
+  const auto bounded = within(loxvin::kMaxLength);
+  return forms::real_field(
+      forms, lclr, 12, 50, 59, 10, 1, w.rinf, [&](float v) { return bounded(v) && check(v); },
+      kWellField);
 }
 
 // The drawdown at the well bore from the unconfined solution with areal recharge: a warning when
@@ -233,9 +240,13 @@ void Editor::inrwell() {
     }
     for (;;) {
       if (!well_place(lclr, w.xw, w.yw, 7)) return;
-      if (!forms::real_field(forms, lclr, 10, 50, 59, 10, 1, w.qw, {}, kWellField)) return;
+      if (!forms::real_field(forms, lclr, 10, 50, 59, 10, 1, w.qw, within(loxvin::kMaxRate),
+                             kWellField))
+        return;
       if (isol <= 1) {
-        if (!forms::real_field(forms, lclr, 11, 50, 59, 10, 1, w.rw, {}, kWellField)) return;
+        if (!forms::real_field(forms, lclr, 11, 50, 59, 10, 1, w.rw, within(loxvin::kMaxLength),
+                               kWellField))
+          return;
         if (w.rw < 1.0e-4f) w.rw = 1.0f;
       }
       forms::SavedScreen saved(forms);

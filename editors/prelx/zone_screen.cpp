@@ -90,8 +90,11 @@ bool Editor::zone_geometry(bool lclr, int k) {
     kit.clrrect(19, 10, 20, 65);
     return false;
   };
+  const auto coordinate = within(loxvin::kMaxLength);
   const auto field = [&](int row, float& v, const std::function<bool(float)>& c) {
-    return forms::real_field(forms, lclr, row, 58, 67, 10, 0, v, c, kZoneField);
+    return forms::real_field(
+        forms, lclr, row, 58, 67, 10, 0, v, [&](float x) { return coordinate(x) && c(x); },
+        kZoneField);
   };
   return field(11, p.zxl(k),
                [&](float v) {
@@ -129,9 +132,13 @@ bool Editor::zone_properties(bool lclr, int k) {
     forms::show_real(kit, 15, 58, "(F10.1)", p.thick(k));
     forms::show_real(kit, 17, 58, "(F10.2)", p.poros(k));
   }
-  if (!forms::real_field(forms, lclr, 11, 58, 67, 10, 1, p.tx(k), {}, kZoneField)) return false;
-  if (!forms::real_field(forms, lclr, 13, 58, 67, 10, 1, p.ty(k), {}, kZoneField)) return false;
-  if (!forms::real_field(forms, lclr, 15, 58, 67, 10, 2, p.thick(k), {}, kZoneField)) return false;
+  const auto transmissivity = within(loxvin::kMaxTransmissivity, loxvin::kMinTransmissivity);
+  if (!forms::real_field(forms, lclr, 11, 58, 67, 10, 1, p.tx(k), transmissivity, kZoneField) ||
+      !forms::real_field(forms, lclr, 13, 58, 67, 10, 1, p.ty(k), transmissivity, kZoneField) ||
+      !forms::real_field(forms, lclr, 15, 58, 67, 10, 2, p.thick(k),
+                         within(loxvin::kMaxLength, loxvin::kMinLength), kZoneField)) {
+    return false;
+  }
   return forms::real_field(
       forms, lclr, 17, 58, 67, 10, 2, p.poros(k),
       [this](float v) { return forms::porosity_ok(forms, v, 20, kit::attr::form); }, kZoneField);

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cmath>
+#include <string>
 
 #include "records/problem_reader.h"
 #include "records/table.h"
@@ -28,6 +29,37 @@ inline constexpr int kMaxLines = 55;   // grid lines each way
 inline constexpr int kMinLines = 2;    // a grid direction of one line has no cells
 inline constexpr int kMaxStart = 40;   // forward and reverse start points each
 inline constexpr int kMaxPaths = 100;  // capture-zone pathlines of one well
+
+// The magnitudes LOXVIN's single-precision arithmetic carries, per quantity of the problem file:
+// far beyond any real study, and such that their squares, products and quotients stay finite.
+// The engine refuses a file with a value beyond one at reading, with the bound as the reason, and
+// PRELX's fields refuse such a value. A value below a least magnitude is refused unless it is
+// zero. The bounds are 32-bit reals, so the real a bound typed as its text reads as is within.
+// The quantities not named here (gradient, angles, porosities, times, the confining bed's
+// conductivity) are carried to the range of a real.
+inline constexpr float kMaxLength = 1.0E9f;   // coordinates, step length, thicknesses, radii, heads
+inline constexpr float kMinLength = 1.0E-6f;  // the least thickness, saturated thickness, radius
+inline constexpr float kMaxTransmissivity = 1.0E12f;
+inline constexpr float kMinTransmissivity = 1.0E-9f;
+inline constexpr float kMaxRate = 1.0E12f;  // well rates, volume per day
+// The narrowest study area, each way: the element search moves a point that has left the area
+// 0.01 back inside it, which must leave the point within the area from either side.
+inline constexpr float kMinWidth = 0.02f;
+// The least step length: the step check's error carries a floor of 1.0E-10 over the step, and
+// below 4.0E-09 that floor alone passes its tolerance of 0.025, so no step would ever pass and
+// every step ends in the check's key prompt. At 1.0E-08 the floor is 0.01.
+inline constexpr float kMinStep = 1.0E-8f;
+
+// Why a side of the study area from lo to hi (lo < hi) cannot be traced in, or empty: an end
+// beyond kMaxLength, or a width below kMinWidth.
+inline std::string side_refusal(float lo, float hi) {
+  for (float end : {lo, hi}) {
+    std::string why = rec::magnitude_refusal(end, kMaxLength, "STUDY AREA");
+    if (!why.empty()) return why;
+  }
+  // Two ends within kMaxLength lie at most twice it apart.
+  return rec::magnitude_refusal(hi - lo, 2.0 * kMaxLength, "STUDY AREA WIDTH", kMinWidth);
+}
 
 namespace sav {
 inline constexpr rec::RecordFormat kTitle{"(A50)"};

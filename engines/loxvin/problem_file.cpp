@@ -2,11 +2,12 @@
 // values the reader derives. A hand-made file may hold anything, so every count is checked
 // against its table and every value the engine divides by is checked before it is used: such a
 // file reads as a read error with its reason instead of overrunning a table or filling the
-// results with NaN.
+// results with NaN. The bounds of the values stand beside the file's layout (loxvin_sav.h).
 #include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engines/loxvin/engine.h"
 
@@ -14,17 +15,6 @@ namespace loxvin {
 namespace {
 
 using rec::ProblemReader;
-
-// The magnitudes LOXVIN's single-precision arithmetic carries, per quantity: far beyond any real
-// study, and such that their squares, products and quotients stay finite. A file beyond one is
-// refused with the bound as the reason. The quantities not named here (gradient, angles,
-// porosities, times, the confining bed's conductivity) are carried to the range of a real: a
-// head that overflows is a node without a head.
-constexpr double kMaxLength = 1.0E9;   // coordinates, step length, thicknesses, radii, heads
-constexpr double kMinLength = 1.0E-6;  // the least thickness, saturated thickness, well radius
-constexpr double kMaxTransmissivity = 1.0E12;
-constexpr double kMinTransmissivity = 1.0E-9;
-constexpr double kMaxRate = 1.0E12;  // well rates, volume per day
 
 bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
@@ -94,10 +84,16 @@ void read_grid(ProblemReader& rd, Problem& p) {
   p.nelem = (p.nrows - 1) * (p.ncols - 1);
 }
 
+// A transmissivity as read, before the conductivity is taken from it.
+void transmissivity(ProblemReader& rd, float t, const std::string& zone) {
+  rd.require_within(t, kMaxTransmissivity, zone + "TRANSMISSIVITY", kMinTransmissivity);
+}
+
 // Record 6 (a uniform aquifer, zone 1 alone) or the material zones.
 void read_aquifer(ProblemReader& rd, Problem& p) {
   if (p.iuaqfr == 1) {
     if (!rd(sav::kAquifer.read, p.transm, p.thick, p.poros, p.stripw)) return;
+    transmissivity(rd, p.transm, "");
     p.nzones = 1;
     p.zthk(1) = p.thick;
     p.zpor(1) = p.poros;
@@ -114,6 +110,8 @@ void read_aquifer(ProblemReader& rd, Problem& p) {
     rd(sav::kZoneNumber.read, izone);
     rd(sav::kZoneArea.read, p.zxl(k), p.zxr(k), p.zyb(k), p.zyt(k));
     if (!rd(sav::kZoneProperties.read, tx, ty, p.thick, p.poros)) return;
+    transmissivity(rd, tx, numbered("ZONE ", k));
+    transmissivity(rd, ty, numbered("ZONE ", k));
     p.zthk(k) = p.thick;
     p.zpor(k) = p.poros;
     if (!rd.require(positive(p.thick), numbered("ZONE ", k) + "THICKNESS MUST BE ABOVE 0")) return;
@@ -189,7 +187,9 @@ void read_head_grid(ProblemReader& rd, Problem& p) {
 
 // The values the semi-analytical velocities divide by or take roots of.
 void check_semi_analytical(ProblemReader& rd, const Problem& p) {
-  rd.require_positive(p.dlmax, "STEP LENGTH");
+  if (rd.require_positive(p.dlmax, "STEP LENGTH")) {
+    rd.require_within(p.dlmax, kMaxLength, "STEP LENGTH", kMinStep);
+  }
   rd.require(p.ibcode <= 0 || positive(p.stripw), "STRIP WIDTH MUST BE ABOVE 0");
   rd.require(p.ibcode <= 0 || p.ibound == 0, "A STRIP TAKES NO BOUNDARY");
   for (int k = 1; k <= p.npw; ++k) {
@@ -221,7 +221,10 @@ void check_lengths(ProblemReader& rd, std::initializer_list<float> values, std::
 
 // Every value against the magnitudes of its quantity.
 void check_magnitudes(ProblemReader& rd, const Problem& p) {
-  check_lengths(rd, {p.xmin, p.xmax, p.ymin, p.ymax}, "STUDY AREA");
+  for (const auto& [lo, hi] : {std::pair{p.xmin, p.xmax}, std::pair{p.ymin, p.ymax}}) {
+    const std::string why = side_refusal(lo, hi);
+    rd.require(why.empty(), why);
+  }
   if (p.ivgen == 1) check_lengths(rd, {p.dlmax, p.stripw}, "STEP LENGTH OR STRIP WIDTH");
   for (int i = 1; i <= (p.ihdata > 0 ? p.ncols : 0); ++i) check_lengths(rd, {p.xgrid(i)}, "GRID");
   for (int j = 1; j <= (p.ihdata > 0 ? p.nrows : 0); ++j) check_lengths(rd, {p.ygrid(j)}, "GRID");
@@ -229,10 +232,6 @@ void check_magnitudes(ProblemReader& rd, const Problem& p) {
     const std::string zone = p.iuaqfr == 1 ? std::string() : numbered("ZONE ", k);
     if (p.iuaqfr != 1) check_lengths(rd, {p.zxl(k), p.zxr(k), p.zyb(k), p.zyt(k)}, zone + "AREA");
     rd.require_within(p.zthk(k), kMaxLength, zone + "THICKNESS", kMinLength);
-    for (float kx : {p.zkx(k), p.zky(k)}) {
-      rd.require_within(kx * p.zthk(k), kMaxTransmissivity, zone + "TRANSMISSIVITY",
-                        kMinTransmissivity);
-    }
   }
   for (int k = 1; k <= p.npw; ++k) {
     const PumpingWell& w = p.pw(k);

@@ -241,6 +241,70 @@ TEST(LoxvinProblemFile, RefusesMagnitudesBeyondItsArithmetic) {
   }
 }
 
+// The least magnitudes: a study area too narrow to trace in and a step too short for the step
+// check are refused with their bound; a value at its bound, least or greatest, is read.
+TEST(LoxvinProblemFile, BoundsBelowAndAtTheBounds) {
+  const struct {
+    const char* what;
+    void (*change)(ProblemInput&);
+    const char* reason;  // empty: read
+  } cases[] = {
+      {"numerical, YMAX 1.0E-10",
+       [](ProblemInput& s) {
+         s = numerical();
+         s.ymax = 1.0e-10f;
+         s.pumping[0].y = 0;
+       },
+       "STUDY AREA WIDTH BELOW 2.0E-02"},
+      {"semi, 0.019 wide",
+       [](ProblemInput& s) {
+         s.xmin = 0;
+         s.xmax = 0.019f;
+       },
+       "STUDY AREA WIDTH BELOW 2.0E-02"},
+      {"step 1.0E-30", [](ProblemInput& s) { s.dlmax = 1.0e-30f; }, "STEP LENGTH BELOW 1.0E-08"},
+      {"step 9.0E-09", [](ProblemInput& s) { s.dlmax = 9.0e-9f; }, "STEP LENGTH BELOW 1.0E-08"},
+      {"zone transmissivity 1.1E+12",
+       [](ProblemInput& s) {
+         s = numerical();
+         s.iuaqfr = 0;
+         s.zones = {Zone{0, 100, 0, 50, 1.1e12f, 1, 10, 0.2f}};
+       },
+       "ZONE 1: TRANSMISSIVITY BEYOND 1.0E+12"},
+      {"0.02 wide each way",
+       [](ProblemInput& s) {
+         s.xmin = s.ymin = 0;
+         s.xmax = s.ymax = 0.02f;
+         s.dlmax = 0.001f;
+         s.pumping[0] = Pumping{0.01f, 0.01f, 1, 0.001f, 1, 20, 0};
+       },
+       ""},
+      {"step 1.0E-08", [](ProblemInput& s) { s.dlmax = 1.0e-8f; }, ""},
+      {"step and study area at their greatest",
+       [](ProblemInput& s) {
+         s.xmin = s.ymin = -1.0e9f;
+         s.xmax = s.ymax = 1.0e9f;
+         s.dlmax = 1.0e9f;
+       },
+       ""},
+      {"zone transmissivities 1.0E+12 and 1.0E-09, thickness 1.0E-06",
+       [](ProblemInput& s) {
+         s = numerical();
+         s.iuaqfr = 0;
+         s.zones = {Zone{0, 100, 0, 50, 1.0e12f, 1.0e-9f, 1.0e-6f, 0.2f}};
+       },
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProblemInput s = radial();
+    c.change(s);
+    std::istringstream in(sav_text(s));
+    Problem p;
+    EXPECT_EQ(read_problem(in, p).reason, c.reason);
+  }
+}
+
 TEST(LoxvinProblemFile, MalformedAndShortFiles) {
   const std::string good = sav_text(radial());
   Problem p;

@@ -1,0 +1,41 @@
+// The engine's bounds on the fields: a value LOXVIN would refuse at reading is refused where it
+// is typed, with the engine's reason.
+#include "editors/prelx/editor.h"
+#include "records/problem_reader.h"
+
+namespace prelx {
+
+void Editor::refuse_bound(const std::string& why) {
+  forms::refuse(forms, {{19, 20, why + "!"}, {20, 20, "press any key to continue..."}}, 19, 10, 20,
+                70);
+}
+
+std::function<bool(float)> Editor::within(float max, float min) {
+  return [this, max, min](float v) {
+    const std::string why = rec::magnitude_refusal(v, max, "VALUE", min);
+    if (why.empty()) return true;
+    refuse_bound(why);
+    return false;
+  };
+}
+
+bool Editor::study_side(bool lclr, int row, float& lo, float& hi, const kit::Text& order) {
+  const float lo0 = lo, hi0 = hi;
+  bool refused = false;
+  for (;;) {
+    if (!forms::ordered_fields(forms, lclr, row, 50, 59, lo, hi, order, 70)) {
+      // A side refused here and left by navigation keeps what it held before.
+      if (refused) {
+        lo = lo0;
+        hi = hi0;
+      }
+      return false;
+    }
+    const std::string why = loxvin::side_refusal(lo, hi);
+    if (why.empty()) return true;
+    refuse_bound(why);
+    refused = true;
+  }
+}
+
+}  // namespace prelx

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "editors/prefnq/problem.h"
 #include "editors/prefnq/tests/prefnq_session.h"
 #include "engines/fenqal/problem_reader.h"
 
@@ -96,27 +97,100 @@ TEST(PrefnqSession, YOnAWellScreenKeepsTheTypedValues) {
   }
 }
 
+// Enter on every field of each screen shown, the number of fields per screen given in order,
+// and N on each screen's prompt.
+std::vector<kit::Key> enters(std::initializer_list<int> fields) {
+  std::string keys;
+  for (int n : fields) keys += std::string(static_cast<std::size_t>(n), '\r') + "n";
+  return seq({keys});
+}
+
+// A problem of values that its fixed fields would lose, with the head grid, as PREFNQ writes it.
+std::string awkward_file() {
+  Problem p;
+  p.runttl = "AWKWARD VALUES";
+  p.unitcd = 1;
+  p.lcapz = true;
+  p.xmin = -3.0e7f;
+  p.xmax = 1.23456789e8f;
+  p.ymax = 5.0e6f;
+  p.ihcalc = 1;
+  p.nhcols = 40;
+  p.nhrows = 25;
+  p.xref = 0.004f;
+  p.yref = 1.5e7f;
+  p.href = -2.5e-3f;
+  p.dlmax = 0.004f;
+  p.transm = 0.001f;
+  p.thick = 0.004f;
+  p.poros = 0.0125f;
+  p.gradt = 2.0e-7f;
+  p.angle = 123456.7f;
+  p.npw = 1;
+  p.pumping.xw(1) = 1.2e8f;
+  p.pumping.yw(1) = 4.9e6f;
+  p.pumping.qw(1) = 0.04f;
+  p.pumping.rw(1) = 0.003f;
+  p.pumping.npath(1) = 36;
+  p.pumping.iplint(1) = 3;
+  p.tlimit = 2.0e7f;
+  p.ntime = 2;
+  p.times(1) = 0.001f;
+  p.times(2) = 1.5e7f;
+  p.nrev = 1;
+  p.xrev(1) = 1.0e8f;
+  p.yrev(1) = 0.05f;
+  prepare_for_save(p);
+  return problem_text(p);
+}
+
+// Files PREFNQ wrote, in both modes, with and without heads, loaded and saved again: the bytes
+// stay as they were, left at once, walked through by PgDn, or with Enter on every field.
 TEST(PrefnqSession, ReloadedProblemSavesTheSameBytes) {
+  const std::string capture_heads = replaced(kCapture, "    2    T    0", "    2    T    1") +
+                                    "   20   30    100.00    100.00     50.00\n";
+  const std::string fronts_heads = replaced(kFronts, "    0    F    0", "    0    F    1") +
+                                   "    5    4    -10.50     20.25      3.75\n";
   const struct {
     const char* name;
-    std::vector<kit::Key> keys;
-  } cases[] = {
-      {"End at once", seq({kEnd})},
-      {"PgDn through every screen", seq({kPgDn, kPgDn, kPgDn, kPgDn, kPgDn, kPgDn})},
-      {"Enter on every field", kCaptureEnters},
+    std::string sav;
+    std::vector<kit::Key> walk;    // PgDn on every screen shown
+    std::vector<kit::Key> enters;  // Enter on every field
+    const char* title;
+  } files[] = {
+      {"capture zones", std::string(kCapture), seq({kPgDn, kPgDn, kPgDn, kPgDn, kPgDn, kPgDn}),
+       kCaptureEnters, "T1 CAPTURE"},
+      {"capture zones with heads", capture_heads,
+       seq({kPgDn, kPgDn, kPgDn, kPgDn, kPgDn, kPgDn, kPgDn}), enters({8, 5, 8, 4, 6, 4, 5}),
+       "T1 CAPTURE"},
+      {"fronts in feet", std::string(kFronts), seq({kPgDn, kPgDn, kPgDn, kPgDn, kPgDn}),
+       enters({8, 9, 6, 9, 3}), "T2 FRONTS"},
+      {"fronts with heads", fronts_heads, seq({kPgDn, kPgDn, kPgDn, kPgDn, kPgDn, kPgDn}),
+       enters({8, 5, 9, 6, 9, 3}), "T2 FRONTS"},
+      {"values the fixed fields would lose", awkward_file(),
+       seq({kPgDn, kPgDn, kPgDn, kPgDn, kPgDn, kPgDn}), enters({8, 5, 8, 6, 4, 3}),
+       "AWKWARD VALUES"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    testsupport::TempDir dir;
-    ASSERT_EQ(run_prefnq(kCaptureKeys).exit.code, 0);
-    const Session again = run_prefnq(c.keys);
-    EXPECT_EQ(again.exit.code, 0);
-    EXPECT_EQ(read_file("FENQAL.SAV"), kCapture);
-    const Shot* general = again.find(4, 25, "T1 CAPTURE");
-    ASSERT_NE(general, nullptr);
-    EXPECT_TRUE(general->shows(12, 53, "2000.0"));
-    EXPECT_TRUE(general->shows(6, 53, "0"));
+  for (const auto& f : files) {
+    for (const auto& [how, keys] :
+         {std::pair{"End at once", seq({kEnd})}, std::pair{"PgDn through every screen", f.walk},
+          std::pair{"Enter on every field", f.enters}}) {
+      SCOPED_TRACE(std::string(f.name) + ", " + how);
+      testsupport::TempDir dir;
+      write_file("FENQAL.SAV", f.sav);
+      const Session again = run_prefnq(keys);
+      EXPECT_EQ(again.exit.code, 0);
+      EXPECT_EQ(read_file("FENQAL.SAV"), f.sav);
+      EXPECT_NE(again.find(4, 25, f.title), nullptr);
+    }
   }
+  // The loaded values show on the general screen.
+  testsupport::TempDir dir;
+  ASSERT_EQ(run_prefnq(kCaptureKeys).exit.code, 0);
+  const Session again = run_prefnq(seq({kEnd}));
+  ASSERT_FALSE(again.shots.empty());
+  EXPECT_TRUE(again.shots.front().shows(12, 53, "2000.0"));
+  EXPECT_TRUE(again.shots.front().shows(6, 53, "0"));
 }
 
 // The porosity's field is five columns wide: a porosity with more decimals than the format's

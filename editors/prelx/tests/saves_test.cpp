@@ -113,6 +113,80 @@ TEST(PrelxSaves, ZoneTransmissivitiesKeepTheirDigits) {
   }
 }
 
+// A block-centred problem with typed grid lines, two zones, pumping and recharge wells and start
+// points of both kinds.
+std::string zoned_grid() {
+  std::string title = "ZONED GRID";
+  title.resize(50, ' ');
+  return title +
+         "\n"
+         "    0    0    0    2    1    0    0    0\n"
+         "       0.0     100.0       0.0     100.0\n"
+         "    3    2    0\n"
+         "       0.0      50.0     100.0\n"
+         "       0.0     100.0\n"
+         "    2\n"
+         "    1\n"
+         "       0.0      50.0       0.0     100.0\n"
+         "  805354.7  939561.3      89.0      0.25\n"
+         "    2\n"
+         "      50.0     100.0       0.0     100.0\n"
+         "     200.0     150.0      20.0      0.30\n"
+         " HEADS.DAT                     \n"
+         "   3650.00    365.00\n"
+         "    2    1\n"
+         "    1      25.0      50.0    1000.0    1   10\n"
+         "    2      75.0      50.0     500.0    0    0\n"
+         "    1      60.0      20.0     300.0\n"
+         "    2\n"
+         "    1      10.0      10.0\n"
+         "    2      90.0      90.0\n"
+         "    1\n"
+         "    1      40.0      60.0\n";
+}
+
+// Files PRELX wrote, loaded and left at once with End, or with Enter on every field and N at
+// every prompt, are written back byte for byte.
+TEST(PrelxSaves, LoadAndLeaveKeepsEveryFileByteForByte) {
+  struct Case {
+    const char* name;
+    std::string file;
+    std::vector<kit::Key> enter_through;
+  };
+  const Case cases[] = {
+      {"semi-analytical, two wells, a reverse point", std::string(kSemi), enter_through_semi()},
+      {"confined strip, both kinds of well, a forward point", std::string(kStrip),
+       seq({"\r", "\r\r\r\r", "n", "\r\r\r\r\r", "n", "\r\r\r\r\r\r\r", "n", "\r\r\r\r", "n",
+            "\r\r\r\r\r\r", "n", "\r\r\r\r", "n", "\r\r\r", "n", "\r", "n"})},
+      {"unconfined beside a stream, head-plot grid", std::string(kUnconfinedHeads),
+       seq({"\r", "\r\r\r\r", "n", "\r\r\r\r\r", "n", "\r\r\r\r\r", "n", "\r\r\r\r\r\r\r", "n",
+            "\r\r\r\r", "n", "\r\r\r\r\r\r\r", "n", "\r", "n", "\r", "n"})},
+      {"numerical, grid-line file", std::string(kNumerical),
+       seq({"\r",   "\r", "\r\r\r\r\r\r", "n", "\r\r\r", "n", "\r\r\r",     "n",
+            "\r\r", "n",  "\r\r\r\r\r",   "n", "\r\r",   "n", "\r\r\r\r\r", "n",
+            "\r",   "n",  "\r",           "n"})},
+      {"numerical, zones, wells and start points", zoned_grid(),
+       seq({"\r",         "\r", "\r\r\r\r\r\r", "n", "\r\r\r",   "n", "\r\r\r",     "n",
+            "\r\r",       "n",  "\r\r",         "n", "\r",       "n", "\r\r\r\r",   "n",
+            "\r\r\r\r",   "n",  "\r\r\r\r",     "n", "\r\r\r\r", "n", "\r\r",       "n",
+            "\r\r\r\r\r", "n",  "\r\r\r\r",     "n", "\r\r\r",   "n", "\r\r\r\r\r", "n",
+            "\r\r\r",     "n"})},
+  };
+  for (const Case& c : cases) {
+    for (const std::vector<kit::Key>& keys : {std::vector<kit::Key>{kEnd}, c.enter_through}) {
+      SCOPED_TRACE(std::string(c.name) + (keys.size() == 1 ? ", End" : ", Enter through"));
+      testsupport::TempDir dir;
+      write_file("HEADS.DAT", kHeads);
+      write_file("LOXVIN.SAV", c.file);
+      const Session r = run_prelx(keys);
+      EXPECT_EQ(r.exit.code, 0);
+      EXPECT_EQ(r.beeps, 0);
+      EXPECT_EQ(r.shots.size(), keys.size());  // every field was reached
+      EXPECT_EQ(read_file("LOXVIN.SAV"), c.file);
+    }
+  }
+}
+
 // Esc, N on an option screen without a choice: the choice is asked again on the screen as it
 // stood before the menu.
 TEST(PrelxSaves, OptionScreensRestoreTheScreenBehindTheMenu) {

@@ -65,6 +65,37 @@ inline constexpr std::string_view kNumerical =
     "    0\n"
     "    0\n";
 
+// A confined strip aquifer with a pumping and a recharge well and a forward start point.
+inline constexpr std::string_view kStrip =
+    "CONFINED STRIP                                    \n"
+    "    0    1    1    0    0    1    2    0\n"
+    "       0.0    2000.0    -100.0     400.0\n"
+    "      20.0\n"
+    "    500.00     20.00      0.20    500.00\n"
+    "   7300.00   3650.00\n"
+    "    1    1\n"
+    "    1    1000.0     100.0    5000.0       0.3    1   30       0.0\n"
+    "    1    1500.0     300.0    2000.0       0.5\n"
+    "  0.002000     45.00    0\n"
+    "    1\n"
+    "    1     100.0     200.0\n"
+    "    0\n";
+// An unconfined aquifer beside a stream, with the radius of influence and the head-plot grid.
+inline constexpr std::string_view kUnconfinedHeads =
+    "UNCONFINED                                        \n"
+    "    2    1    1    0    0    1    0    1\n"
+    "       0.0    1000.0       0.0    1000.0\n"
+    "      10.0\n"
+    "    100.00     10.00      0.25      0.00\n"
+    "   3650.00    365.00\n"
+    "    1    0\n"
+    "    1     500.0     500.0     100.0       0.5    1   20     178.4\n"
+    "  0.001000     90.00   -2\n"
+    "  0.001000     10.00\n"
+    "    0\n"
+    "    0\n"
+    "   20   30    100.00    100.00     10.00\n";
+
 // Enter on every field and N at every prompt of kSemi's screens, then the save.
 std::vector<kit::Key> enter_through_semi();
 

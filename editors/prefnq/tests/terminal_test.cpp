@@ -79,5 +79,40 @@ TEST(PrefnqTerminal, FromTheShellMenuToAFenqalRun) {
   ASSERT_TRUE(t.shows("zorp ended 1")) << t.screen();
 }
 
+// A front-mode problem with adsorption, switched to capture zones on the aquifer screen by the
+// terminal's own PgDn and ended there by its End key: the file keeps no adsorption.
+TEST(PrefnqTerminal, CaptureZonesSwitchedToAndEndedByEndSaveNoAdsorption) {
+  if (!testsupport::have_tmux()) GTEST_SKIP() << "tmux is not installed";
+  const fs::path programs = ZORP_PROGRAM_DIR;
+  testsupport::TempDir data;
+  const std::string fronts =
+      "ADS                                               \n"
+      "    1    1      0.00      0.00              1    0    0    F    0\n"
+      "    100.00     10.00      0.25  0.000000      0.00      0.30\n"
+      "                 0.0       0.0     500.0      0.10      0.00      0.0036 1 0\n"
+      "               200.0       0.0     500.0      0.10      0.00      0.00 0 0 0\n"
+      "    1         100.00\n"
+      "   5000.00      1.00    0    0\n"
+      "   -1000.0    1000.0   -1000.0    1000.0\n";
+  testsupport::write_file("FENQAL.SAV", fronts);
+  Tmux t(data.path());
+  t.type("LANG=C.UTF-8 " + testsupport::shell_quoted((programs / "prefnq").string()) +
+         "; echo \"prefnq ended $?\"");
+  t.keys("Enter");
+  ASSERT_TRUE(t.shows("-- FENQAL --")) << t.screen();
+  t.keys("NPage");
+  ASSERT_TRUE(t.shows("Number of Pumping Wells in study area:")) << t.screen();
+  t.fields({"1", "1", "1"});
+  t.keys("End");
+  ASSERT_TRUE(t.shows("prefnq ended 0")) << t.screen();
+  std::string expected = fronts;
+  expected.replace(expected.find("    0    F"), 10, "    0    T");
+  expected.replace(expected.find("0.000000      0.00      0.30"), 28,
+                   "0.000000      0.00      0.00");
+  // The pumping well, traced now, gets its fields' pathline count and interval.
+  expected.replace(expected.find("0.00 0 0 0"), 10, "0.0020 1 0");
+  EXPECT_EQ(testsupport::read_file("FENQAL.SAV"), expected);
+}
+
 }  // namespace
 }  // namespace prefnq::test

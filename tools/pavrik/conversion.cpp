@@ -4,29 +4,35 @@
 #include <cmath>
 #include <limits>
 
+#include "engines/loxvin/loxvin_sav.h"
 #include "records/records.h"
 #include "tools/pavrik/line_index.h"
 
 namespace pavrik {
 
-Nodes nodes_of(const std::vector<double>& xlines, const std::vector<double>& ylines,
+Nodes nodes_of(const std::vector<float>& xlines, const std::vector<float>& ylines,
                bool block_centred) {
   if (!block_centred) return {xlines, ylines};
-  const auto midpoints = [](const std::vector<double>& l) {
-    std::vector<double> m;
+  const auto midpoints = [](const std::vector<float>& l) {
+    std::vector<float> m;
     for (std::size_t i = 0; i + 1 < l.size(); ++i) m.push_back(l[i] - (l[i] - l[i + 1]) / 2);
     return m;
   };
   return {midpoints(xlines), midpoints(ylines)};
 }
 
+float as_real(double v) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  if (std::fabs(v) <= std::numeric_limits<float>::max()) return static_cast<float>(v);
+  return v > 0 ? kInfinity : -kInfinity;
+}
+
 namespace {
 
-// The nodes without a usable head: none reached them, or their head is beyond a real.
+// The nodes without a usable head: none reached them, or LOXVIN would refuse their head.
 void find_headless(Assignment& a) {
   for (std::size_t k = 0; k < a.heads.size(); ++k) {
-    const bool usable =
-        a.point_of[k] >= 0 && std::fabs(a.heads[k]) <= std::numeric_limits<float>::max();
+    const bool usable = a.point_of[k] >= 0 && loxvin::sav::grid_head_usable(a.heads[k]);
     if (!usable) a.headless.push_back(static_cast<int>(k) + 1);
   }
 }
@@ -47,12 +53,12 @@ Assignment match_points(const Nodes& nodes, const std::vector<Point>& points) {
   int stray_column = -1;
   std::vector<char> replaced(points.size(), 0);
   for (std::size_t k = 0; k < points.size(); ++k) {
-    const int i = columns.first(points[k].x);
+    const int i = columns.first(as_real(points[k].x));
     if (i < 0) {
       a.unmatched.push_back(static_cast<int>(k));
       continue;
     }
-    const int j = rows.first(points[k].y);
+    const int j = rows.first(as_real(points[k].y));
     if (j < 0) {
       if (stray_column < 0 || i < stray_column) {
         stray_column = i;
@@ -100,7 +106,7 @@ std::string heads_text(const Assignment& a) {
   pairs.reserve(2 * a.heads.size());
   for (std::size_t k = 0; k < a.heads.size(); ++k)
     pairs.add(static_cast<int>(k) + 1).add(a.heads[k]);
-  return rec::format("(5(I5,F10.3))", pairs);
+  return rec::format(loxvin::sav::kGridHeads, pairs, rec::RealPolicy::Stored);
 }
 
 namespace {

@@ -146,12 +146,12 @@ Outcome Converter::convert() {
     headless_screen(*this, static_cast<int>(a.headless.size()));
     return Outcome::NotWritten;
   }
+  // The warning's key comes before the output is written, so a run stopped there leaves no
+  // output (nor replaces an old one) that the user was warned about.
+  const bool warned = !a.unmatched.empty() || !a.replaced.empty();
+  if (warned) unmatched_screen(*this, static_cast<int>(a.unmatched.size() + a.replaced.size()));
   write_or_stop(kit, outfil, heads_text(a), iopt == 1 ? "MODCON" : "RANCON");
-  if (!a.unmatched.empty() || !a.replaced.empty()) {
-    unmatched_screen(*this, static_cast<int>(a.unmatched.size() + a.replaced.size()));
-    return Outcome::Warned;
-  }
-  return Outcome::Complete;
+  return warned ? Outcome::Warned : Outcome::Complete;
 }
 
 }  // namespace pavrik

@@ -137,9 +137,9 @@ bool Converter::yes_no(int row, int& flag) {
   }
 }
 
-bool Converter::grdpar() {
+bool Converter::grdpar(bool show_values) {
   forms.hlpnum = 4;
-  const bool lclr = forms.begin_screen(grdent);
+  const bool lclr = forms.begin_screen(grdent || show_values);
   grid_screen_texts(*this, lclr);
   for (;;) {
     if (!count_field(*this, lclr, 6, nrows)) return false;
@@ -192,10 +192,13 @@ bool Converter::typed_lines() {
 
 void Converter::grids() {
   for (;;) {
-    // A forward step (PgDn, Home, End) from the grid screen is taken only with a usable grid.
-    while (!grdpar() && !forms.goprev && !grid_screen_valid(*this)) {
+    // A forward step (PgDn, Home, End) from the grid screen is taken only with a usable grid;
+    // when refused, the screen comes again with the values it holds.
+    bool refused = false;
+    while (!grdpar(refused) && !forms.goprev && !grid_screen_valid(*this)) {
       kit.beep();
       forms.gonext = forms.gomain = false;
+      refused = true;
     }
     if (forms.goprev) {
       kit.setattr(kit::attr::heading);
@@ -203,21 +206,18 @@ void Converter::grids() {
       return;
     }
     forms.gonext = forms.gomain = false;
-    xlines.clear();
-    ylines.clear();
     if (iunif == 1) {
-      // The lines in double precision from the extent, so the last is XMAX (YMAX) itself.
+      // Each line the real nearest to its place between the extent's ends, so the last is XMAX
+      // (YMAX) itself.
       deltax = (xmax - xmin) / static_cast<float>(ncols - 1);
       deltay = (ymax - ymin) / static_cast<float>(nrows - 1);
-      for (int i = 0; i < ncols; ++i)
-        xlines.push_back(xmin + (static_cast<double>(xmax) - xmin) * i / (ncols - 1));
-      for (int j = 0; j < nrows; ++j)
-        ylines.push_back(ymin + (static_cast<double>(ymax) - ymin) * j / (nrows - 1));
-      for (int i = 1; i <= ncols; ++i) xgrid(i) = static_cast<float>(xlines[i - 1]);
-      for (int j = 1; j <= nrows; ++j) ygrid(j) = static_cast<float>(ylines[j - 1]);
-      return;
-    }
-    if (igrfil == 1) {
+      for (int i = 1; i <= ncols; ++i)
+        xgrid(i) =
+            static_cast<float>(xmin + (static_cast<double>(xmax) - xmin) * (i - 1) / (ncols - 1));
+      for (int j = 1; j <= nrows; ++j)
+        ygrid(j) =
+            static_cast<float>(ymin + (static_cast<double>(ymax) - ymin) * (j - 1) / (nrows - 1));
+    } else if (igrfil == 1) {
       if (forms::read_grid_file(forms, grdfil, grid(), forms::kConverterGrid) != 0) {
         forms.goprev = true;  // the grid screen again, with the values entered
         continue;
@@ -225,6 +225,8 @@ void Converter::grids() {
     } else if (!typed_lines()) {
       continue;
     }
+    xlines.clear();
+    ylines.clear();
     for (int i = 1; i <= ncols; ++i) xlines.push_back(xgrid(i));
     for (int j = 1; j <= nrows; ++j) ylines.push_back(ygrid(j));
     return;

@@ -1,5 +1,6 @@
 // The search for the grid line a coordinate lies on: the first line within the matching
-// tolerance, as a scan from the first line finds it, without scanning.
+// tolerance, as a scan from the first line finds it, without scanning. Lines, coordinates and
+// their differences are 32-bit reals.
 #pragma once
 
 #include <cstddef>
@@ -9,16 +10,16 @@ namespace pavrik {
 
 class LineIndex {
  public:
-  explicit LineIndex(const std::vector<double>& lines);
+  explicit LineIndex(const std::vector<float>& lines);
   // The 0-based index of the first line within the tolerance of v, or -1.
-  int first(double v) const;
+  int first(float v) const;
 
  private:
-  int scan(double v) const;
-  int bisect(double v) const;
-  int at(std::size_t i, double v) const;
+  int scan(float v) const;
+  int bisect(float v) const;
+  int at(std::size_t i, float v) const;
 
-  std::vector<double> lines_;
+  std::vector<float> lines_;
   bool ascending_ = false;
   // Ascending lines only: the span of the lines cut into equal buckets, each with the first
   // line that a coordinate in it can lie on (none when the span is not a finite width).

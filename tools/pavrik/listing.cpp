@@ -1,6 +1,7 @@
 // The reading of the input head file: records of x, y, head taken a buffer at a time and parsed
 // where they lie, with no copy of the whole file and no string per line or number.
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -21,6 +22,21 @@ constexpr std::uint64_t kMaxExactMantissa = std::uint64_t{1} << 53;
 constexpr int kMaxDigits = 19;  // a mantissa of this many digits cannot overflow 64 bits
 
 bool separator(char c) { return c == ' ' || c == '\t' || c == ','; }
+
+// Moves p past the blanks and the one comma that may stand before the next value of a line;
+// false on an empty field: a comma after another, or before the line's first value
+// (`line_start`).
+bool skip_separators(const char*& p, bool line_start) {
+  while (*p == ' ') ++p;
+  if (!separator(*p)) return true;
+  bool comma = line_start;
+  for (; separator(*p); ++p) {
+    if (*p != ',') continue;
+    if (comma) return false;
+    comma = true;
+  }
+  return true;
+}
 
 bool digit(char c) { return static_cast<unsigned char>(c) - unsigned{'0'} < 10; }
 
@@ -57,16 +73,17 @@ const char* plain_decimal(const char* first, const char* last, double& value) {
 }
 
 // One number of a record, from `first` (not a separator); returns its end, or nullptr when it
-// is not a number. Beside the plain form: the other common forms by from_chars, anything else
-// (a "D" exponent, a leading "+") the way the package's fixed fields read it.
+// is not a finite number (NaN and the infinities are no coordinates or heads). Beside the plain
+// form: the other common forms by from_chars, anything else (a "D" exponent, a leading "+") the
+// way the package's fixed fields read it.
 const char* parse_number(const char* first, const char* last, double& value) {
   if (const char* end = plain_decimal(first, last, value)) return end;
   const char* end = first;
   while (end != last && !separator(*end)) ++end;
   const auto r = std::from_chars(first, end, value);
-  if (r.ec == std::errc() && r.ptr == end) return end;
   const std::string_view token(first, static_cast<std::size_t>(end - first));
-  return rec::parse_real(token, 0, value) ? end : nullptr;
+  const bool number = (r.ec == std::errc() && r.ptr == end) || rec::parse_real(token, 0, value);
+  return number && std::isfinite(value) ? end : nullptr;
 }
 
 // The lines of a stream, read a buffer at a time; a line is valid until the next call.
@@ -143,8 +160,8 @@ bool read_points(std::istream& in, std::vector<Point>& points, int& line) {
     while (!row.empty() && (row.back() == '\r' || row.back() == '\x1a')) row.remove_suffix(1);
     const char* p = row.data();
     const char* const last = p + row.size();
-    while (have < 3) {
-      while (separator(*p)) ++p;
+    for (bool line_start = true; have < 3; line_start = false) {
+      if (!skip_separators(p, line_start)) return false;
       if (p == last) break;
       p = parse_number(p, last, values[have]);
       if (p == nullptr) return false;

@@ -1,7 +1,5 @@
 // The main sequence and its menus: the conversion option, the model type and the completion
 // screen.
-#include <filesystem>
-
 #include "screen/screen_text.h"
 #include "tools/pavrik/pavrik.h"
 
@@ -171,18 +169,6 @@ int Converter::run() {
   }
   kit.spinexit();
   kit.stop();
-}
-
-bool same_file(std::string_view a, std::string_view b) {
-  namespace fs = std::filesystem;
-  const std::string_view ta = kit::trim_right(a), tb = kit::trim_right(b);
-  if (ta.empty() || tb.empty()) return false;
-  std::error_code ec;
-  const fs::path pa = fs::weakly_canonical(fs::path(std::string(ta)), ec);
-  if (ec) return ta == tb;
-  const fs::path pb = fs::weakly_canonical(fs::path(std::string(tb)), ec);
-  if (ec) return ta == tb;
-  return pa == pb;
 }
 
 }  // namespace pavrik

@@ -37,6 +37,7 @@ bool output_reserved(const Converter& c) {
 }
 
 constexpr const char* kReserved = "NAME OF A FILE PAVRIK ALSO USES!  press any key...";
+constexpr const char* kUnwritable = "CANNOT WRITE FILE!  press any key...";
 
 }  // namespace
 
@@ -113,7 +114,9 @@ void Converter::filred() {
   // A forward step (PgDn, (N)EXT) leaves only with names that the conversion can use.
   const auto may_leave = [&] {
     if (forms.goprev) return true;
-    if (input_fault(*this) == nullptr && !blank(outfil) && !output_reserved(*this)) return true;
+    if (input_fault(*this) == nullptr && !blank(outfil) && !output_reserved(*this) &&
+        writable(outfil))
+      return true;
     kit.beep();
     forms.gonext = forms.gomain = false;
     return false;
@@ -143,6 +146,12 @@ void Converter::filred() {
     }
     if (output_reserved(*this)) {
       refuse(*this, 12, 15, kReserved);
+      continue;
+    }
+    // A folder, or a name in a folder that is missing or closed: refused before the grid is
+    // typed, not at the write after it.
+    if (!writable(outfil)) {
+      refuse(*this, 11, 44, kUnwritable);
       continue;
     }
     if (!kit.fexist(outfil)) return;

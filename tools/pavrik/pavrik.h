@@ -47,8 +47,8 @@ struct Converter {
   float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
   forms::GridLineTable xgrid{}, ygrid{};
   bool grdent = false;  // lines were typed: the line screens show them
-  // The lines as the converter matches them (a uniform grid's in double precision).
-  std::vector<double> xlines, ylines;
+  // The lines as the converter matches them.
+  std::vector<float> xlines, ylines;
 
   forms::GridRefs grid() { return {ncols, nrows, xgrid, ygrid, xmin, xmax, ymin, ymax}; }
 
@@ -58,7 +58,8 @@ struct Converter {
   void filred();
   void modtype();
   void grids();
-  bool grdpar();
+  // The grid screen; `show_values` shows what it holds also on a first visit.
+  bool grdpar(bool show_values);
   // The line screens and GRID.SAV; false when the user stepped back to the grid screen.
   bool typed_lines();
   Outcome convert();
@@ -72,9 +73,12 @@ struct Converter {
   bool yes_no(int row, int& flag);
 };
 
-// True when `name` names the same file as one of the files the run writes or reads besides
-// the output (GRID.SAV, WARNING.DAT, the grid-line file).
+// True when the names name the same file, however they are written ("./GRID.SAV", a path to it,
+// a link to it).
 bool same_file(std::string_view a, std::string_view b);
+// True when the converter can write a file under `name`: it names no folder, and its folder
+// exists and may be written in.
+bool writable(std::string_view name);
 
 }  // namespace pavrik
 

@@ -38,10 +38,19 @@ TEST(PavrikPoints, ListingsAsTheModelsWriteThem) {
   ASSERT_EQ(wide.size(), 2u);
   EXPECT_EQ(wide[0].y, 2.0);
   EXPECT_EQ(wide[1].head, 6.0);
+  // Commas with blanks about them separate as blanks do.
+  const std::vector<Point> commas = points_of("1 , 2 ,3\n4,\n5 ,6\n");
+  ASSERT_EQ(commas.size(), 2u);
+  EXPECT_EQ(commas[1].y, 5.0);
+  // Not a record of three numbers: a word, a file ending inside a record, no number (NaN, the
+  // infinities, beyond a double), an empty field between two commas or before a line's first
+  // value (which would shift the rest of the record by one).
   const struct {
     const char* text;
     int line;
-  } bad[] = {{"1 2 3\n4 five 6\n", 2}, {"1 2 3\n4 5\n", 2}};
+  } bad[] = {{"1 2 3\n4 five 6\n", 2}, {"1 2 3\n4 5\n", 2},     {"1 2 3\n4 nan 6\n", 2},
+             {"1 2 inf\n", 1},         {"-Infinity 2 3\n", 1},  {"1 2 1e999\n", 1},
+             {"1 2 3\n4,,5,6\n", 2},   {"1 2 3\n4, ,5,6\n", 2}, {"1,2\n,3\n", 2}};
   for (const auto& b : bad) {
     std::istringstream in(b.text);
     std::vector<Point> q;
@@ -105,20 +114,21 @@ TEST(PavrikMatch, CrossingsInAnyOrderAndTheFileOfHeads) {
             " BE MATCHED TO GRID NODAL POINT\n\n");
 }
 
-TEST(PavrikMatch, ToleranceInDoublePrecision) {
+// A point and a line are compared as 32-bit reals: the same digits meet at map coordinates,
+// where the real's step is above the tolerance, and small coordinates keep the tolerance.
+TEST(PavrikMatch, ToleranceInSinglePrecision) {
   const struct {
     double line, x;
     bool match;
   } cases[] = {
-      {0, 0.0009, true},
-      {0, 0.001, false},
-      {10, 10.0011, false},
-      {100, 100.0009, true},
-      {4500000.125, 4500000.1255, true},
-      {4500000.125, 4500000.1265, false},
+      {0, 0.0009, true},          {0, 0.001, false},           {10, 10.0011, false},
+      {10, 10.001, false},        {100, 100.001, true},        {100, 100.0011, false},
+      {50000.1, 50000.1, true},   {500000.3, 500000.3, true},  {5000000.3, 5000000.3, true},
+      {50000.1, 50000.103, true}, {50000.1, 50000.105, false}, {4500000.125, 4500000.2, true},
   };
   for (const auto& c : cases) {
-    const Nodes n = nodes_of({c.line, c.line + 50}, {0, 5}, false);
+    const float line = static_cast<float>(c.line);  // as the grid screen holds it
+    const Nodes n = nodes_of({line, line + 50}, {0, 5}, false);
     const std::vector<Point> p{
         {c.x, 0, 1}, {c.line + 50, 0, 2}, {c.line, 5, 3}, {c.line + 50, 5, 4}};
     const Assignment a = match_points(n, p);
@@ -137,7 +147,7 @@ TEST(PavrikMatch, WhatDidNotFitIsListed) {
       {10, 5, 5},
       {10, 5, 6},                     // a second point on node 6: it gives the head
       {123.4567, 456.7891, 12.3456},  // on no column
-      {0.0015, 0, 1.0e39},            // a head beyond a real
+      {0.0015, 0, 1.0e30},            // an inactive cell's marker: beyond LOXVIN's bound
   };
   const Assignment a = match_points(n, p);
   EXPECT_EQ(a.unmatched, std::vector<int>{6});
@@ -168,13 +178,13 @@ TEST(PavrikMatch, WhatDidNotFitIsListed) {
 TEST(PavrikMatch, OnePassAsThePlainScan) {
   const struct {
     const char* name;
-    std::vector<double> x, y;
+    std::vector<float> x, y;
   } grids[] = {
       {"uniform", {0, 1000, 2000, 3000, 4000}, {0, 1000, 2000}},
       {"close and repeated", {0, 0.0015, 0.0015, 0.002, 10, 10.0009, 55}, {-5, 0, 0.0005, 7}},
       {"map coordinates", {4500000.125, 4500250.625, 4500251.125, 4510000}, {1234567.75, 1240000}},
       {"descending", {50, 40, 30, 20, 10}, {20, 0, 10}},
-      {"whole range", {-1.5e308, 0, 1.5e308}, {-1.5e308, 1.5e308}},
+      {"whole range", {-3e38f, 0, 3e38f}, {-3e38f, 3e38f}},
       {"one line", {7}, {3}},
   };
   for (const auto& g : grids) {
@@ -183,18 +193,20 @@ TEST(PavrikMatch, OnePassAsThePlainScan) {
       if (n.count() == 0) continue;
       std::mt19937 rng(11);
       std::vector<Point> p;
-      const auto around = [&rng](const std::vector<double>& lines) {
+      const auto around = [&rng](const std::vector<float>& lines) {
         static constexpr double kOffsets[] = {0,     5e-4,  -5e-4,  9.99e-4, -9.99e-4,
                                               1e-3,  -1e-3, 1.1e-3, -1.1e-3, 2e-3,
                                               -2e-3, 0.5,   -0.5,   1e6,     -1e6};
         std::uniform_int_distribution<std::size_t> line(0, lines.size() - 1), off(0, 14);
         const double v = lines[line(rng)] + kOffsets[off(rng)];
-        // A third of the points one step of a double away, either side of the tolerance's bound.
+        // Two thirds of the points one step of a real away, either side of the tolerance's
+        // bound; the 32-bit real of the others is the nearest to the digits.
+        const float f = as_real(v);
         switch (std::uniform_int_distribution<int>(0, 2)(rng)) {
           case 0:
-            return std::nextafter(v, -HUGE_VAL);
+            return static_cast<double>(std::nextafter(f, -HUGE_VALF));
           case 1:
-            return std::nextafter(v, HUGE_VAL);
+            return static_cast<double>(std::nextafter(f, HUGE_VALF));
           default:
             return v;
         }
@@ -204,7 +216,7 @@ TEST(PavrikMatch, OnePassAsThePlainScan) {
       std::vector<Point> no_stray;
       const auto on_a_row = [&n](const Point& q) {
         return std::any_of(n.y.begin(), n.y.end(),
-                           [&q](double y) { return std::fabs(q.y - y) < kTolerance; });
+                           [&q](float y) { return std::fabs(as_real(q.y) - y) < kTolerance; });
       };
       std::copy_if(p.begin(), p.end(), std::back_inserter(no_stray), on_a_row);
       for (const std::vector<Point>* points : {&no_stray, &p}) {
@@ -226,8 +238,8 @@ TEST(PavrikMatch, OnePassAsThePlainScan) {
 
 TEST(PavrikMatch, BlockCentresAndAStrayPoint) {
   const Nodes n = nodes_of({0, 10, 30}, {0, 20, 50}, true);
-  EXPECT_EQ(n.x, (std::vector<double>{5, 20}));
-  EXPECT_EQ(n.y, (std::vector<double>{10, 35}));
+  EXPECT_EQ(n.x, (std::vector<float>{5, 20}));
+  EXPECT_EQ(n.y, (std::vector<float>{10, 35}));
   const std::vector<Point> p{{20, 35, 4.5}, {5, 10, 1.5}, {20, 10, 2.5}, {5, 35, 3.5}, {0, 0, 9}};
   const Assignment a = match_points(n, p);
   EXPECT_EQ(heads_text(a), "    1     1.500    2     2.500    3     3.500    4     4.500\n");

@@ -18,9 +18,9 @@ constexpr int kLines = 55;
 constexpr int kOnNodes = 100000;
 constexpr int kOffNodes = 1000;
 
-std::vector<double> grid_lines() {
-  std::vector<double> v;
-  for (int i = 0; i < kLines; ++i) v.push_back(1000.0 * i);
+std::vector<float> grid_lines() {
+  std::vector<float> v;
+  for (int i = 0; i < kLines; ++i) v.push_back(1000.0f * static_cast<float>(i));
   return v;
 }
 

@@ -5,15 +5,15 @@
 #pragma once
 
 #include <cmath>
-#include <limits>
 
+#include "engines/loxvin/loxvin_sav.h"
 #include "tools/pavrik/conversion.h"
 
 namespace pavrik::test {
 
 inline Assignment plain_scan(const Nodes& n, const std::vector<Point>& p) {
   constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-  const auto on = [](double v, double line) { return std::fabs(v - line) < kTolerance; };
+  const auto on = [](double v, float line) { return std::fabs(as_real(v) - line) < kTolerance; };
   Assignment a;
   a.heads.assign(static_cast<std::size_t>(n.count()), 0.0);
   a.point_of.assign(a.heads.size(), -1);
@@ -40,7 +40,7 @@ inline Assignment plain_scan(const Nodes& n, const std::vector<Point>& p) {
       a.replaced.push_back(static_cast<int>(k));
   }
   for (std::size_t node = 0; node < a.heads.size(); ++node) {
-    if (a.point_of[node] < 0 || !(std::fabs(a.heads[node]) <= std::numeric_limits<float>::max()))
+    if (a.point_of[node] < 0 || !loxvin::sav::grid_head_usable(a.heads[node]))
       a.headless.push_back(static_cast<int>(node) + 1);
   }
   return a;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "tools/pavrik/pavrik.h"
 #include "tools/pavrik/tests/session.h"
 
 namespace pavrik::test {
@@ -185,6 +186,151 @@ TEST(PavrikSession, RefusalsKeepTheRunFromABadConversion) {
   // the refusals with a message beep as well.
   EXPECT_EQ(r.beeps, 11);
   EXPECT_NE(r.last_screen.find("NORMAL COMPLETION OF PAVRIK PROGRAM"), std::string::npos);
+}
+
+// Grid lines at map coordinates with decimals meet the points typed with the same digits,
+// whether the lines are typed as a uniform grid's extent or read from a grid-line file.
+TEST(PavrikSession, MapCoordinatesMeetTheirLines) {
+  const struct {
+    const char* x0;
+    const char* x1;
+    bool from_file;
+  } cases[] = {{"50000.1", "50100.1", false},
+               {"500000.3", "5000000.3", false},
+               {"500000.3", "5000000.3", true}};
+  for (const auto& c : cases) {
+    testsupport::TempDir dir;
+    const std::string x0 = c.x0, x1 = c.x1;
+    write_file("IN.DAT", x0 + " 0 1\n" + x1 + " 0 2\n" + x0 + " 100 3\n" + x1 + " 100 4\n");
+    write_file("G.GRD", "2\n" + x0 + "\n" + x1 + "\n2\n0\n100\n");
+    const std::string grid = "2\r2\r" + std::string(c.from_file ? "n" : "y") + "\r" + x0 + "\r" +
+                             x1 + "\r0\r100\r" + (c.from_file ? "y\rG.GRD\r" : "");
+    const Session r = run_pavrik(key_script({"2IN.DAT\rOUT.DAT\r1", grid, "n"}));
+    EXPECT_EQ(r.exit.code, 0) << x1;
+    EXPECT_EQ(read_file("OUT.DAT"),
+              "    1     1.000    2     2.000    3     3.000    4     4.000\n")
+        << x1 << (c.from_file ? " from the file" : "");
+    EXPECT_EQ(read_file("WARNING.DAT"), kHeader) << x1;
+  }
+}
+
+// Heads no engine can use (a model's marker for inactive cells) are listed with the nodes
+// without a head, and nothing is written, for both kinds of listing.
+TEST(PavrikSession, InactiveCellMarkersAreNotWritten) {
+  testsupport::TempDir dir;
+  write_file("OUT.DAT", "old\n");
+  write_file("HEADS.TXT", testsupport::replaced(kCrossings, "10 5 122", "10 5 1.0E+30"));
+  Session r =
+      run_pavrik(key_script({"2HEADS.TXT\rOUT.DAT\ry1"}) + uniform_3x2() + key_script({" "}));
+  EXPECT_EQ(r.exit.code, 0);
+  EXPECT_EQ(read_file("OUT.DAT"), "old\n");
+  EXPECT_EQ(read_file("WARNING.DAT"),
+            std::string(kHeader) +
+                "\n GRID NODES WITHOUT A HEAD (NO POINT, OR A HEAD TOO LARGE)\n\n"
+                "  node =     5   x =       10.000   y =        5.000\n");
+  ASSERT_NE(r.find(11, 8, "No head could be assigned to"), nullptr);
+
+  write_file("POST.TXT", "5 15 10\n15 15 -1.0E+30\n25 15 12\n5 5 20\n15 5 21\n25 5 22\n");
+  r = run_pavrik(key_script({"1POST.TXT\rOUT.DAT\ry", "3\r4\ry\r0\r30\r0\r20\r", "n", " "}));
+  EXPECT_EQ(r.exit.code, 0);
+  EXPECT_EQ(read_file("OUT.DAT"), "old\n");
+  EXPECT_NE(read_file("WARNING.DAT").find("  node =     5   x =       15.000   y =       15.000"),
+            std::string::npos);
+}
+
+TEST(PavrikSession, SmallHeadsKeepTheirDigits) {
+  testsupport::TempDir dir;
+  write_file("HEADS.TXT",
+             testsupport::replaced(testsupport::replaced(kCrossings, "0,0,111", "0,0,0.0123"),
+                                   "10,0,112", "10,0,1E-5"));
+  const Session r = run_pavrik(to_grid(2, "HEADS.TXT", "OUT.DAT", 1) + uniform_3x2());
+  EXPECT_EQ(r.exit.code, 0);
+  EXPECT_EQ(read_file("OUT.DAT"),
+            "    1    0.0123    2   0.00001    3   113.000    4   121.000    5   122.000\n"
+            "    6   123.000\n");
+}
+
+// The warning screen's key comes before the output is written: a run stopped there leaves no
+// output and keeps an old one.
+TEST(PavrikSession, RunStoppedAtTheWarningWritesNoOutput) {
+  testsupport::TempDir dir;
+  write_file("HEADS.TXT", std::string(kCrossings) + "123.4567 456.7891 12.3456\n");
+  Session r = run_pavrik(to_grid(2, "HEADS.TXT", "OUT.DAT", 1) + uniform_3x2());
+  ASSERT_NE(r.find(9, 27, "! WARNING !"), nullptr);
+  EXPECT_FALSE(std::filesystem::exists("OUT.DAT"));
+  write_file("OUT.DAT", "old\n");
+  r = run_pavrik(key_script({"2HEADS.TXT\rOUT.DAT\ry1"}) + uniform_3x2());
+  ASSERT_NE(r.find(9, 27, "! WARNING !"), nullptr);
+  EXPECT_EQ(read_file("OUT.DAT"), "old\n");
+}
+
+// Listings with a value that is no number, or an empty field, end on the error screen with the
+// file's name and the line, and send the run back to the file names.
+TEST(PavrikSession, BadLinesOfAListing) {
+  const struct {
+    const char* text;
+    const char* line;
+  } cases[] = {{"0 0 111\n10 NaN 112\n", "line       2"},
+               {"0 0 inf\n", "line       1"},
+               {"0 0 111\n10,,0,112\n20 0 113\n", "line       2"}};
+  for (const auto& c : cases) {
+    testsupport::TempDir dir;
+    write_file("BAD.TXT", c.text);
+    const Session r = run_pavrik(to_grid(2, "BAD.TXT", "OUT.DAT", 1) + uniform_3x2() +
+                                 key_script({" ", kEsc, "q", "x"}));
+    EXPECT_EQ(r.exit.code, 0) << c.text;
+    const Shot* error = r.find(5, 8, "ERROR READING HEAD FILE !!");
+    ASSERT_NE(error, nullptr) << c.text;
+    EXPECT_TRUE(error->shows(7, 8, "BAD.TXT")) << c.text;
+    EXPECT_TRUE(error->shows(8, 8, c.line)) << c.text;
+    EXPECT_TRUE((error + 1)->shows(7, 44, "BAD.TXT")) << c.text;
+    EXPECT_FALSE(std::filesystem::exists("OUT.DAT")) << c.text;
+  }
+}
+
+// Output names that name a file the converter also writes, written another way, and names it
+// cannot write under, are refused on the file-name screen; PgDn cannot pass them either.
+TEST(PavrikSession, OutputNamesRefusedAsFiles) {
+  testsupport::TempDir dir;
+  write_file("HEADS.TXT", kCrossings);
+  write_file("GRID.SAV", "kept\n");
+  std::filesystem::create_directory("SUB");
+  std::filesystem::create_directory_symlink(".", "HERE");
+  std::vector<kit::Key> keys = key_script({"2HEADS.TXT\r"});
+  for (const char* name : {"./GRID.SAV", "SUB/../GRID.SAV", "./WARNING.DAT", "HERE/WARNING.DAT"})
+    keys = keys + key_script({name, "\r", " ", kit::keys::kDel});
+  for (const char* name : {".", "SUB", "nodir/x.dat"})
+    keys = keys + key_script({name, "\r", " ", kPgDn, kit::keys::kDel});
+  const Session r = run_pavrik(keys + key_script({"OUT.DAT\r1"}) + uniform_3x2());
+  EXPECT_EQ(r.exit.code, 0);
+  EXPECT_EQ(read_file("OUT.DAT"), kCrossingHeads);
+  EXPECT_EQ(read_file("GRID.SAV"), "kept\n");
+  EXPECT_EQ(read_file("WARNING.DAT"), kHeader);
+  EXPECT_NE(r.find(12, 15, "NAME OF A FILE PAVRIK ALSO USES!  press any key..."), nullptr);
+  const Shot* unwritable = r.find(11, 44, "CANNOT WRITE FILE!  press any key...");
+  ASSERT_NE(unwritable, nullptr);
+  EXPECT_EQ(unwritable->attr(11, 44), 12);
+  // Each refusal beeps, and so does each PgDn past an unwritable name.
+  EXPECT_EQ(r.beeps, 10);
+  // A path from the root names the file as its own name does.
+  EXPECT_TRUE(same_file((std::filesystem::current_path() / "GRID.SAV").string(), "GRID.SAV"));
+  EXPECT_FALSE(same_file("SUB/GRID.SAV", "GRID.SAV"));
+}
+
+// PgDn refused on the grid-line file's name: the grid screen comes again with its values.
+TEST(PavrikSession, RefusedStepShowsTheGridValues) {
+  testsupport::TempDir dir;
+  write_file("HEADS.TXT", kCrossings);
+  const std::vector<kit::Key> keys =
+      to_grid(2, "HEADS.TXT", "OUT.DAT", 1) + key_script({"2\r3\rn\r0\r20\r0\r5\ry\r", kPgDn});
+  const Session r = run_pavrik(keys + key_script({kEsc, "q", "x"}));
+  ASSERT_GT(r.shots.size(), keys.size());
+  const Shot& again = r.shots[keys.size()];  // the screen the key after PgDn was read on
+  EXPECT_TRUE(again.shows(6, 57, "2 "));
+  EXPECT_TRUE(again.shows(7, 57, "3 "));
+  EXPECT_TRUE(again.shows(10, 57, "N"));
+  EXPECT_TRUE(again.shows(13, 57, "20.0"));
+  EXPECT_TRUE(again.shows(15, 57, "5.0"));
 }
 
 TEST(PavrikSession, StepsBackKeepTheValues) {

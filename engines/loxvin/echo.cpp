@@ -52,11 +52,11 @@ void echo_options(const Problem& p, std::ostream& o) {
   }
 }
 
-// The uniform aquifer with its confining bed or recharge, or the material zones. The
-// transmissivity is echoed as the zone's thickness times its conductivity.
-void echo_aquifer(Problem& p, std::ostream& o) {
+// The uniform aquifer with its confining bed or recharge, or the material zones. The uniform
+// aquifer's transmissivity is echoed as read (its thickness times its conductivity could move the
+// last digit); a zone's as its thickness times its conductivity.
+void echo_aquifer(const Problem& p, std::ostream& o) {
   if (p.iuaqfr == 1) {
-    p.transm = p.zthk(1) * p.zkx(1);
     o << rec::fmt(
         "(/15X,'TRANSMISSIVITY (M**2/DAY OR FT**2/DAY).............',F12.3/15X,'AQUIFER "
         "THICKNESS (METERS OR FT)...................',F12.3/15X,'EFFECTIVE POROSITY "

@@ -305,6 +305,20 @@ TEST(LoxvinProblemFile, BoundsBelowAndAtTheBounds) {
   }
 }
 
+// The echo shows the transmissivity as read, not taken back through the conductivity.
+TEST(LoxvinProblemFile, EchoKeepsTheTransmissivity) {
+  testsupport::TempDir dir;
+  ProblemInput s = radial();
+  s.transm = 805354.7f;
+  s.thick = 89;
+  Result r;
+  run_in(r, sav_text(s));
+  EXPECT_EQ(r.end.code, 0);
+  EXPECT_NE(r.out.find("TRANSMISSIVITY (M**2/DAY OR FT**2/DAY).............  805354.688"),
+            std::string::npos)
+      << r.out.substr(0, 2000);
+}
+
 TEST(LoxvinProblemFile, MalformedAndShortFiles) {
   const std::string good = sav_text(radial());
   Problem p;

@@ -57,12 +57,13 @@ bool int_field(Forms& forms, bool lclr, int row, int c1, int c2, int nch, int& v
 }
 
 bool ordered_fields(Forms& forms, bool lclr, int row, int c1, int c2, float& lo, float& hi,
-                    const kit::Text& message, int clear_to) {
+                    const kit::Text& message, int clear_to,
+                    const std::function<bool(float)>& check) {
   const float lo0 = lo, hi0 = hi;
   bool refused = false;
   for (;;) {
-    if (!real_field(forms, lclr, row, c1, c2, 10, 0, lo) ||
-        !real_field(forms, lclr, row + 1, c1, c2, 10, 0, hi)) {
+    if (!real_field(forms, lclr, row, c1, c2, 10, 0, lo, check) ||
+        !real_field(forms, lclr, row + 1, c1, c2, 10, 0, hi, check)) {
       if (refused && lo >= hi) {
         lo = lo0;
         hi = hi0;

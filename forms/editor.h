@@ -65,9 +65,11 @@ bool int_field(Forms& forms, bool lclr, int row, int c1, int c2, int nch, int& v
 
 // Two fields on rows row and row + 1 whose second value must exceed the first: otherwise the
 // refusal `message` (cleared from its column to clear_to) and both are read again. Left by
-// navigation after a refusal, both get back the values they held before.
+// navigation after a refusal, both get back the values they held before. Each value must also
+// pass `check`, as in real_field.
 bool ordered_fields(Forms& forms, bool lclr, int row, int c1, int c2, float& lo, float& hi,
-                    const kit::Text& message, int clear_to);
+                    const kit::Text& message, int clear_to,
+                    const std::function<bool(float)>& check = {});
 
 // The check of a capture zone's pathline count: at most 100, else the refusal on rows `row` and
 // row + 1 from column 25 and false.

@@ -1,5 +1,9 @@
 // The general-data, well, run-settings and capture-zone screens.
+#include <functional>
+#include <string>
+
 #include "editors/predn/editor.h"
+#include "engines/drelan/drelan_sav.h"
 #include "forms/editor.h"
 
 namespace predn {
@@ -7,6 +11,20 @@ namespace predn {
 namespace {
 constexpr int kTitleWindow = 299;
 constexpr const char* kWellLabel = "1";
+
+namespace bounds = drelan::bounds;
+
+// A field's check against DRELAN's bound of its quantity: a value beyond it is refused by
+// `refusal`, which shows the reason in the screen's own form of input error.
+std::function<bool(float)> within(const drelan::Bound& bound,
+                                  std::function<void(const std::string&)> refusal) {
+  return [bound, refusal = std::move(refusal)](float v) {
+    const std::string why = bound.refusal(v);
+    if (why.empty()) return true;
+    refusal(why);
+    return false;
+  };
+}
 }  // namespace
 
 // Run title, units, aquifer type, study area and step length.
@@ -47,22 +65,28 @@ void Editor::tbmen0() {
     kit.beep();
     return false;
   };
+  const auto refusal = [this](const std::string& why) {
+    forms::refuse(forms, {{17, 15, "ERROR! " + why + "  press any key"}}, 17, 15, 17, 70);
+  };
 
   for (;;) {
     if (!forms.wincrd(4, 25, 4, 74, forms::kFieldWindow, kTitleLength, 1)) return;
     if (!forms::int_field(forms, lclr, 6, 53, 53, 1, p.iunits, any)) return;
     if (!forms::int_field(forms, lclr, 9, 53, 53, 1, p.iaqtyp, aquifer)) return;
     if (!forms::ordered_fields(forms, lclr, 13, 53, 62, p.xmin, p.xmax,
-                               {17, 15, "ERROR! XMAX MUST BE GREATER THAN XMIN  press any key"},
-                               70)) {
+                               {17, 15, "ERROR! XMAX MUST BE GREATER THAN XMIN  press any key"}, 70,
+                               within(bounds::kStudyArea, refusal))) {
       return;
     }
     if (!forms::ordered_fields(forms, lclr, 15, 53, 62, p.ymin, p.ymax,
-                               {17, 15, "ERROR! YMAX MUST BE GREATER THAN YMIN  press any key"},
-                               70)) {
+                               {17, 15, "ERROR! YMAX MUST BE GREATER THAN YMIN  press any key"}, 70,
+                               within(bounds::kStudyArea, refusal))) {
       return;
     }
-    if (!forms::real_field(forms, lclr, 18, 53, 62, 10, 1, p.dlmax)) return;
+    if (!forms::real_field(forms, lclr, 18, 53, 62, 10, 1, p.dlmax,
+                           within(bounds::kStepLength, refusal))) {
+      return;
+    }
     if (p.dlmax <= 1.0e-10f) p.dlmax = forms::default_step(p.xmin, p.xmax);
     if (!forms.change_values()) return;
   }
@@ -98,13 +122,19 @@ void Editor::tbmen1() {
     forms::show_real(kit, 12, 48, "(F10.2)", p.angle);
     forms::show_real(kit, 15, 48, "(F10.2)", p.maxdd);
   }
-  const auto inside = [this](float lo, float hi, const char* message) {
-    return [=, this](float v) {
+  const auto refusal = [this](const std::string& message) {
+    forms::refuse(forms, {{17, 11, message}, {19, 11, "press any key to continue..."}}, 17, 11, 19,
+                  72);
+  };
+  const auto inside = [=](float lo, float hi, const char* message) {
+    return [=](float v) {
       if (v >= lo && v <= hi) return true;
-      forms::refuse(forms, {{17, 11, message}, {19, 11, "press any key to continue..."}}, 17, 11,
-                    19, 72);
+      refusal(message);
       return false;
     };
+  };
+  const auto bound = [=](const drelan::Bound& b) {
+    return within(b, [=](const std::string& why) { refusal("ERROR!! " + why); });
   };
 
   for (;;) {
@@ -118,9 +148,15 @@ void Editor::tbmen1() {
             inside(p.ymin, p.ymax, "ERROR!! Y-COORDINATE OF WELL OUTSIDE PROBLEM BOUNDARY"))) {
       return;
     }
-    if (!forms::real_field(forms, lclr, 11, 48, 57, 10, 2, p.rw)) return;
-    if (!forms::real_field(forms, lclr, 12, 48, 57, 10, 0, p.angle)) return;
-    if (!forms::real_field(forms, lclr, 15, 48, 57, 10, 1, p.maxdd)) return;
+    if (!forms::real_field(forms, lclr, 11, 48, 57, 10, 2, p.rw, bound(bounds::kWellRadius))) {
+      return;
+    }
+    if (!forms::real_field(forms, lclr, 12, 48, 57, 10, 0, p.angle, bound(bounds::kFlowAngle))) {
+      return;
+    }
+    if (!forms::real_field(forms, lclr, 15, 48, 57, 10, 1, p.maxdd, bound(bounds::kMaxDrawdown))) {
+      return;
+    }
     if (!forms.change_values()) return;
   }
 }
@@ -229,16 +265,19 @@ void Editor::tbmen3() {
     forms::show_real(kit, 15, 52, "(F10.2)", p.ttime);
     forms::show_int(kit, 17, 52, p.npath);
   }
-  const auto pathlines = [this](int n) {
+  const auto refusal = [this](const std::string& message) {
+    forms::refuse(forms, {{19, 25, message}, {20, 25, "press any key..."}}, 19, 24, 20, 65);
+  };
+  const auto pathlines = [=](int n) {
     if (n <= kMaxPathlines) return true;
-    forms::refuse(forms,
-                  {{19, 25, "Maximum of 100 Pathlines Permitted!"}, {20, 25, "press any key..."}},
-                  19, 24, 20, 65);
+    refusal("Maximum of 100 Pathlines Permitted!");
     return false;
   };
+  const auto time_within =
+      within(bounds::kTravelTime, [=](const std::string& why) { refusal("ERROR! " + why); });
 
   for (;;) {
-    if (!forms::real_field(forms, lclr, 15, 52, 61, 10, 2, p.ttime)) return;
+    if (!forms::real_field(forms, lclr, 15, 52, 61, 10, 2, p.ttime, time_within)) return;
     if (!forms.winred_count(lclr, 17, 52, 17, 54, forms::kFieldWindow, 3, 0, p.npath, pathlines)) {
       return;
     }

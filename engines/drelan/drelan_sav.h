@@ -11,6 +11,7 @@
 // one pair a line).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "records/problem_reader.h"
@@ -22,6 +23,50 @@ inline constexpr int kMaxPairs = 50;       // pairs of one empirical table
 inline constexpr int kMaxPercentiles = 5;  // percentile zones
 inline constexpr int kMaxRuns = 1000;      // Monte Carlo runs (columns of the radius table)
 inline constexpr int kMaxPaths = 100;      // pathlines per zone as stored
+
+// The magnitudes DRELAN's single-precision arithmetic carries, per quantity: far beyond any real
+// study, and such that their squares, products and quotients stay finite. The engine refuses a
+// problem beyond one with the quantity as the reason, and the editor's field refuses the value.
+// They are reals (32-bit) as the values are, so a value typed at a bound is within it.
+// Lengths: coordinates, step length, well radius, drawdown, thicknesses; the least well radius
+// and allowed drawdown.
+inline constexpr float kMaxLength = 1.0E9f;
+inline constexpr float kMinLength = 1.0E-6f;
+inline constexpr float kMaxRate = 1.0E12f;  // discharge, volume per day
+inline constexpr float kMaxConductivity = 1.0E9f;
+inline constexpr float kMinConductivity = 1.0E-12f;
+inline constexpr float kMaxGradient = 1.0E3f;
+inline constexpr float kMinGradient = 1.0E-10f;
+inline constexpr float kMaxPorosity = 1.0E3f;
+inline constexpr float kMaxAngle = 1.0E6f;  // degrees
+inline constexpr float kMaxTime = 1.0E12f;  // days
+// A percentile is reported as a whole percent in three columns.
+inline constexpr float kMaxPercentile = 9.0f;
+
+// The bound of one quantity: its largest magnitude, its least one other than zero (0: none), and
+// the name its refusal gives it ("WELL RADIUS BELOW 1.0E-06").
+struct Bound {
+  float max, min;
+  const char* what;
+  std::string refusal(double v) const { return rec::magnitude_refusal(v, max, what, min); }
+};
+namespace bounds {
+inline constexpr Bound kStudyArea{kMaxLength, 0, "STUDY AREA"};
+inline constexpr Bound kStepLength{kMaxLength, 0, "MAXIMUM STEP LENGTH"};
+inline constexpr Bound kWellPosition{kMaxLength, 0, "WELL POSITION"};
+inline constexpr Bound kWellRadius{kMaxLength, kMinLength, "WELL RADIUS"};
+inline constexpr Bound kFlowAngle{kMaxAngle, 0, "FLOW ANGLE"};
+inline constexpr Bound kMaxDrawdown{kMaxLength, kMinLength, "MAXIMUM DRAWDOWN"};
+inline constexpr Bound kTravelTime{kMaxTime, 0, "TRAVEL TIME"};
+// The draws of a parameter, by identity 1..7 (the refusal names the parameter).
+inline constexpr Bound kDraws[kMaxParams] = {{kMaxRate, 0, "DRAWS"},
+                                             {kMaxConductivity, kMinConductivity, "DRAWS"},
+                                             {kMaxGradient, kMinGradient, "DRAWS"},
+                                             {kMaxPorosity, 0, "DRAWS"},
+                                             {kMaxLength, kMinLength, "DRAWS"},
+                                             {kMaxConductivity, kMinConductivity, "DRAWS"},
+                                             {kMaxLength, kMinLength, "DRAWS"}};
+}  // namespace bounds
 
 namespace sav {
 inline constexpr rec::RecordFormat kTitle{"(A50)"};

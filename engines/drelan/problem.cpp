@@ -15,34 +15,6 @@ constexpr const char* kEmpiricalNames[kMaxParams] = {
     "WELL DISCHARGE RATE", "HYDRAULIC CONDUCTIVITY", "HYDRAULIC GRADIENT", "POROSITY",
     "AQUIFER THICKNESS",   "CONFINING BED K",        "CONFINING BED b"};
 
-// The magnitudes DRELAN's single-precision arithmetic carries, per quantity: far beyond any real
-// study, and such that their squares, products and quotients stay finite. A problem beyond one
-// is refused with the quantity as the reason.
-constexpr double kMaxLength = 1.0E9;   // coordinates, step length, radius, drawdown, thicknesses
-constexpr double kMinLength = 1.0E-6;  // the least well radius and allowed drawdown
-constexpr double kMaxRate = 1.0E12;    // discharge, volume per day
-constexpr double kMaxConductivity = 1.0E9;
-constexpr double kMinConductivity = 1.0E-12;
-constexpr double kMaxGradient = 1.0E3;
-constexpr double kMinGradient = 1.0E-10;
-constexpr double kMaxPorosity = 1.0E3;
-constexpr double kMaxAngle = 1.0E6;  // degrees
-constexpr double kMaxTime = 1.0E12;  // days
-// A percentile is written as a whole percent in three columns.
-constexpr double kMaxPercentile = 9.0;
-
-struct Magnitudes {
-  double max, min;
-};
-// By parameter identity: the draws of a parameter stay within these.
-constexpr Magnitudes kParameterMagnitudes[kMaxParams] = {{kMaxRate, 0},
-                                                         {kMaxConductivity, kMinConductivity},
-                                                         {kMaxGradient, kMinGradient},
-                                                         {kMaxPorosity, 0},
-                                                         {kMaxLength, kMinLength},
-                                                         {kMaxConductivity, kMinConductivity},
-                                                         {kMaxLength, kMinLength}};
-
 // The values a distribution can give, as a closed interval; `ok` is false when it gives none.
 struct Reach {
   double lo = 0, hi = 0;
@@ -163,38 +135,30 @@ void read_parameter(rec::ProblemReader& rd, Problem& p, int k) {
 // draw one tiny value.
 std::string draws_refusal(int id, const std::string& name, const Reach& r) {
   if (id < 1 || id > kMaxParams) return {};
-  const Magnitudes m = kParameterMagnitudes[id - 1];
+  const Bound& b = bounds::kDraws[id - 1];
+  const std::string what = name + ": " + b.what;
   for (double v : {r.lo, r.hi}) {
-    if (std::string why = rec::magnitude_refusal(v, m.max, name + ": DRAWS"); !why.empty()) {
-      return why;
-    }
+    if (std::string why = rec::magnitude_refusal(v, b.max, what); !why.empty()) return why;
   }
-  if (r.lo == r.hi) return rec::magnitude_refusal(r.lo, m.max, name + ": DRAWS", m.min);
+  if (r.lo == r.hi) return rec::magnitude_refusal(r.lo, b.max, what, b.min);
   return {};
 }
 
-// The study area, the well and the run settings against the magnitudes of their quantities.
+// The study area, the well and the run settings against the bounds of their quantities.
 std::string magnitude_refusal(const Problem& p) {
   const struct {
-    double v, max, min;
-    const char* what;
+    double v;
+    const Bound& bound;
   } values[] = {
-      {p.xmin, kMaxLength, 0, "STUDY AREA"},
-      {p.xmax, kMaxLength, 0, "STUDY AREA"},
-      {p.ymin, kMaxLength, 0, "STUDY AREA"},
-      {p.ymax, kMaxLength, 0, "STUDY AREA"},
-      {p.dlmax, kMaxLength, 0, "MAXIMUM STEP LENGTH"},
-      {p.xw, kMaxLength, 0, "WELL POSITION"},
-      {p.yw, kMaxLength, 0, "WELL POSITION"},
-      {p.rw, kMaxLength, kMinLength, "WELL RADIUS"},
-      {p.angled, kMaxAngle, 0, "FLOW ANGLE"},
-      {p.maxdd, kMaxLength, kMinLength, "MAXIMUM DRAWDOWN"},
-      {p.ttime, kMaxTime, 0, "TRAVEL TIME"},
+      {p.xmin, bounds::kStudyArea},   {p.xmax, bounds::kStudyArea},
+      {p.ymin, bounds::kStudyArea},   {p.ymax, bounds::kStudyArea},
+      {p.dlmax, bounds::kStepLength}, {p.xw, bounds::kWellPosition},
+      {p.yw, bounds::kWellPosition},  {p.rw, bounds::kWellRadius},
+      {p.angled, bounds::kFlowAngle}, {p.maxdd, bounds::kMaxDrawdown},
+      {p.ttime, bounds::kTravelTime},
   };
   for (const auto& v : values) {
-    if (std::string why = rec::magnitude_refusal(v.v, v.max, v.what, v.min); !why.empty()) {
-      return why;
-    }
+    if (std::string why = v.bound.refusal(v.v); !why.empty()) return why;
   }
   for (int k = 1; k <= std::max(p.npctl, 0); ++k) {
     if (!(p.pctl(k) >= 0 && p.pctl(k) <= kMaxPercentile)) return "PERCENTILES MUST BE 0 TO 9";

@@ -84,6 +84,67 @@ TEST(PrednRefusals, RefusedValuesNeverReachTheFile) {
   }
 }
 
+// The fields take what DRELAN takes: a value at its quantity's bound is saved, one beyond it is
+// refused with the bound as the reason, in the screen's own form of input error, and never
+// reaches the file.
+TEST(PrednRefusals, FieldsHoldDrelansBounds) {
+  const std::vector<kit::Key> zone = seq({kPgDn, kPgDn, kPgDn, kSlots1To4, kSlots5To7});
+  const struct {
+    const char* what;
+    std::vector<kit::Key> to_field;
+    const char *at, *beyond;
+    std::vector<kit::Key> save;  // after the value at the bound
+    const char *from, *to;       // the file's change for the value at the bound
+    int row, col;
+    const char* message;
+  } cases[] = {
+      {"XMAX", seq({"\r\r\r\r"}), "1e9", "1e10", seq({kEnd}), "    2000.0    -500.0",
+       " 1.000E+09    -500.0", 17, 15, "ERROR! STUDY AREA BEYOND 1.0E+09  press any key"},
+      {"YMIN", seq({"\r\r\r\r\r"}), "-1e9", "-1e10", seq({kEnd}), "    -500.0     500.0",
+       "-1.000E+09     500.0", 17, 15, "ERROR! STUDY AREA BEYOND 1.0E+09  press any key"},
+      {"step length", seq({"\r\r\r\r\r\r\r"}), "1e9", "1e10", seq({"n", kEnd}),
+       "     500.0      10.0", "     500.0 1.000E+09", 17, 15,
+       "ERROR! MAXIMUM STEP LENGTH BEYOND 1.0E+09  press any key"},
+      {"well radius, least", seq({kPgDn, "\r\r"}), ".000001", ".0000001", seq({kEnd}),
+       "      0.15    180.00", "  0.000001    180.00", 17, 11, "ERROR!! WELL RADIUS BELOW 1.0E-06"},
+      {"well radius, largest", seq({kPgDn, "\r\r"}), "1e9", "1e10", seq({kEnd}),
+       "      0.15    180.00", " 1.000E+09    180.00", 17, 11,
+       "ERROR!! WELL RADIUS BEYOND 1.0E+09"},
+      {"flow angle", seq({kPgDn, "\r\r\r"}), "-1000000", "-10000000", seq({kEnd}),
+       "    180.00     10.00", "-1000000.0     10.00", 17, 11, "ERROR!! FLOW ANGLE BEYOND 1.0E+06"},
+      {"drawdown", seq({kPgDn, "\r\r\r\r"}), ".000001", ".0000001", seq({"n", kEnd}),
+       "    180.00     10.00", "    180.00  0.000001", 17, 11,
+       "ERROR!! MAXIMUM DRAWDOWN BELOW 1.0E-06"},
+      {"travel time", zone, "1e12", "1e13", seq({kEnd}), "    2   3650.00", "    2 1.000E+12", 19,
+       25, "ERROR! TRAVEL TIME BEYOND 1.0E+12"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      testsupport::TempDir dir;
+      std::vector<kit::Key> keys = c.to_field;
+      for (const kit::Key& k : seq({c.at, "\r"})) keys.push_back(k);
+      keys.insert(keys.end(), c.save.begin(), c.save.end());
+      const testsupport::Session r = run_loaded(keys);
+      EXPECT_EQ(r.exit.code, 0);
+      EXPECT_EQ(r.beeps, 0);
+      std::string expected = kDemo;
+      expected.replace(expected.find(c.from), std::string(c.from).size(), c.to);
+      EXPECT_EQ(read_file("DRELAN.SAV"), expected);
+    }
+    testsupport::TempDir dir;
+    std::vector<kit::Key> keys = c.to_field;
+    for (const kit::Key& k : seq({c.beyond, "\rx", kEnd})) keys.push_back(k);
+    const testsupport::Session r = run_loaded(keys);
+    EXPECT_EQ(r.exit.code, 0);
+    EXPECT_EQ(r.beeps, 1);
+    const testsupport::Shot* s = r.find(c.row, c.col, c.message);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->attr(c.row, c.col), 28);
+    EXPECT_EQ(read_file("DRELAN.SAV"), kDemo);
+  }
+}
+
 // What the screens make of the values they take.
 TEST(PrednRefusals, AcceptedValuesAreStoredAsTheFileNeedsThem) {
   const struct {

@@ -154,4 +154,33 @@ TEST(DrelanProblemFile, RefusesDataTheRunsCannotUse) {
   }
 }
 
+// Each quantity's bound as a file holds it: a value typed at the bound runs, one beyond it is
+// refused with the bound as the reason.
+TEST(DrelanProblemFile, ValuesAtTheirBoundsRunAndBeyondAreRefused) {
+  struct Case {
+    float Sav::*field;
+    float at, beyond;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {&Sav::xmin, -1.0e9f, -1.0e10f, "STUDY AREA BEYOND 1.0E+09"},
+      {&Sav::ymax, 1.0e9f, 1.0e10f, "STUDY AREA BEYOND 1.0E+09"},
+      {&Sav::dlmax, 1.0e9f, 1.0e10f, "MAXIMUM STEP LENGTH BEYOND 1.0E+09"},
+      {&Sav::rw, 1.0e-6f, 1.0e-7f, "WELL RADIUS BELOW 1.0E-06"},
+      {&Sav::rw, 1.0e9f, 1.0e10f, "WELL RADIUS BEYOND 1.0E+09"},
+      {&Sav::angle, -1.0e6f, -1.0e7f, "FLOW ANGLE BEYOND 1.0E+06"},
+      {&Sav::maxdd, 1.0e-6f, 1.0e-7f, "MAXIMUM DRAWDOWN BELOW 1.0E-06"},
+      {&Sav::ttime, 1.0e12f, 1.0e13f, "TRAVEL TIME BEYOND 1.0E+12"},
+  };
+  for (const Case& c : cases) {
+    for (const bool at : {true, false}) {
+      Sav s = Sav::constant();
+      s.*c.field = at ? c.at : c.beyond;
+      drelan::Problem p;
+      ASSERT_TRUE(read(s.text(), p).ok()) << s.text();
+      EXPECT_EQ(drelan::refusal(p), at ? "" : c.reason) << s.text();
+    }
+  }
+}
+
 }  // namespace

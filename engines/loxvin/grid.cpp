@@ -31,14 +31,15 @@ rec::ReadOutcome read_heads(std::istream& in, Run& r) {
   };
   while (k < n) {
     if (!rd.read_line(line)) return ended();
-    for (int slot = 0; slot < 5 && k < n; ++slot) {
-      const std::size_t col = static_cast<std::size_t>(slot) * 15;
-      if (line.size() <= col + 5) return ended();
+    for (int slot = 0; slot < sav::kGridPairsPerLine && k < n; ++slot) {
+      constexpr std::size_t kNode = sav::kGridNodeWidth, kHead = sav::kGridHeadWidth;
+      const std::size_t col = static_cast<std::size_t>(slot) * (kNode + kHead);
+      if (line.size() <= col + kNode) return ended();
       std::int64_t node = 0;
       double head = 0;
-      if (!rec::parse_integer(line.substr(col, 5), node))
+      if (!rec::parse_integer(line.substr(col, kNode), node))
         return refused("NODE NUMBER OF HEAD ", " IS NOT A NUMBER");
-      if (!rec::parse_real(line.substr(col + 5, 10), 3, head))
+      if (!rec::parse_real(line.substr(col + kNode, kHead), sav::kGridHeadDecimals, head))
         return refused("HEAD ", " IS NOT A NUMBER");
       // A head beyond the bound ("1.0E+30", a model's inactive cell, fits the field) would
       // bend or break the cell velocities around it: it is as unreadable as a letter.

@@ -129,6 +129,12 @@ inline float uniform_lines(float lo, float hi, int n, rec::Table<float, kMaxLine
 // real; beyond it no water level lies, only a model's marker for inactive cells (1.0E+30) that
 // would bend every pathline near it.
 inline constexpr const char* kGridHeads = "(5(I5,F10.3))";
+// The same layout as the reader takes it apart: five slots a line, each a node number of
+// kGridNodeWidth columns and a head of kGridHeadWidth columns with kGridHeadDecimals implied.
+inline constexpr int kGridPairsPerLine = 5;
+inline constexpr int kGridNodeWidth = 5;
+inline constexpr int kGridHeadWidth = 10;
+inline constexpr int kGridHeadDecimals = 3;
 inline constexpr float kMaxGridHead = 1.0e8f;
 // A head as read from its field, before it is taken as a real; false also for NaN.
 inline bool grid_head_usable(double head) { return std::fabs(head) <= kMaxGridHead; }

@@ -111,6 +111,17 @@ TEST(LoxvinGrid, HeadFileReading) {
   EXPECT_FLOAT_EQ(b.run->g->hnode(1), 0.987f);
 }
 
+// The converter writes the grid head file by its format text and the engine takes it apart by
+// its slot widths: both are one layout.
+TEST(LoxvinGrid, HeadFileSlotsAreThoseOfItsFormat) {
+  const std::string line = rec::fmt(sav::kGridHeads, 12345, 1.5, 2, -0.25, 3, 9.0, 4, 8.0, 5, 7.0);
+  constexpr std::size_t kSlot = sav::kGridNodeWidth + sav::kGridHeadWidth;
+  ASSERT_EQ(line.size(), sav::kGridPairsPerLine * kSlot + 1);
+  EXPECT_EQ(line.substr(0, sav::kGridNodeWidth), "12345");
+  EXPECT_EQ(line.substr(sav::kGridNodeWidth, sav::kGridHeadWidth), "     1.500");
+  EXPECT_EQ(line.substr(kSlot + sav::kGridNodeWidth, sav::kGridHeadWidth), "    -0.250");
+}
+
 // A whole run on a grid head file with an inactive cell's marker ends on the ERROR screen that
 // names the head, before any pathline is traced.
 TEST(LoxvinGrid, HeadBeyondTheBoundEndsTheRun) {

@@ -1,4 +1,6 @@
 // The data-entry screens of general data, and per well the aquifer and boundary screens.
+#include <string>
+
 #include "editors/pretb/editor.h"
 #include "forms/editor.h"
 
@@ -108,10 +110,14 @@ void Editor::tbmen1(int k) {
     forms::show_real(kit, 18, 48, "(F10.2)", p.thick(k));
   }
 
-  const auto inside = [this](float lo, float hi, const char* message) {
+  // A position beyond what TUBRA carries is refused before the study area is asked.
+  const auto inside = [this](float lo, float hi, const char* axis, const char* message) {
     return [=, this](float v) {
-      if (v >= lo && v <= hi) return true;
-      forms::refuse(forms, {{20, 8, message}}, 20, 7, 20, 74);
+      const std::string why =
+          rec::magnitude_refusal(v, tubra::kMaxPosition, std::string(axis) + "-COORDINATE OF WELL");
+      if (why.empty() && v >= lo && v <= hi) return true;
+      const std::string text = why.empty() ? message : "ERROR! " + why + " press any key";
+      forms::refuse(forms, {{20, 8, text}}, 20, 7, 20, 74);
       return false;
     };
   };
@@ -120,13 +126,13 @@ void Editor::tbmen1(int k) {
   for (;;) {
     if (!forms::real_field(
             forms, lclr, 11, 48, 57, 10, 0, p.xw(k),
-            inside(p.xmin, p.xmax,
+            inside(p.xmin, p.xmax, "X",
                    "ERROR! X-COORDINATE OF WELL OUTSIDE PROBLEM BOUNDARY press any key"))) {
       return;
     }
     if (!forms::real_field(
             forms, lclr, 12, 48, 57, 10, 0, p.yw(k),
-            inside(p.ymin, p.ymax,
+            inside(p.ymin, p.ymax, "Y",
                    "ERROR! Y-COORDINATE OF WELL OUTSIDE PROBLEM BOUNDARY press any key"))) {
       return;
     }

@@ -7,12 +7,6 @@ namespace tubra {
 
 namespace {
 
-// The largest magnitude of a well's position that TUBRA's single-precision tracing carries: far
-// beyond any real study. The other quantities are carried to the range of a real (the study area
-// and the head grid are taken in double, a head that overflows is a node without a head), so a
-// well's position is the one bound; a file beyond it is refused with the bound as the reason.
-constexpr double kMaxPosition = 1.0E9;
-
 bool finite(std::initializer_list<real> values) {
   for (real v : values) {
     if (!std::isfinite(v)) return false;

@@ -20,6 +20,13 @@ inline constexpr int kMaxWells = 50;
 inline constexpr int kMaxPathlines = 100;
 inline constexpr int kTitleLength = 50;
 
+// The largest magnitude of a well's position that TUBRA's single-precision tracing carries: far
+// beyond any real study, and a real (32-bit) as the positions are, so one typed at it is within.
+// The other quantities are carried to the range of a real (the study area and the head grid are
+// taken in double, a head that overflows is a node without a head), so this is the one bound of
+// the file: the engine refuses a position beyond it, and the editor's fields refuse the value.
+inline constexpr float kMaxPosition = 1.0E9f;
+
 namespace sav {
 inline constexpr rec::RecordFormat kTitle{"(A50)"};
 // XMIN, XMAX, YMIN, YMAX, DLMAX, IUNITS, IHCALC.

@@ -129,6 +129,37 @@ TEST(PretbSession, ReloadLeavesTheFileUnchanged) {
   }
 }
 
+// Files PRETB wrote, loaded and left at once with End or passed through with Enter on every
+// field: wells at the position TUBRA carries, and values their fixed decimals would lose.
+TEST(PretbSession, FilesPretbWroteComeBackWhole) {
+  Problem far = hybrid_problem();
+  far.xmin = far.ymin = -1.0e10f;
+  far.xmax = far.ymax = 1.0e10f;
+  far.xw(1) = 1.0e9f;
+  far.yw(1) = -1.0e9f;
+  Problem fine = hybrid_problem();
+  fine.dlmax = 0.03f;
+  fine.angle(1) = 0.001f;
+  fine.poros(1) = 0.0099f;
+  fine.xref = 1.0e6f;
+  fine.href = 0.0004f;
+  const std::string files[] = {problem_text(far), problem_text(fine)};
+  const std::vector<kit::Key> enter_through =
+      seq({"\r\r\r\r\r\r\r\r\r", "n", "\r\r\r\r\r", "n", "\r\r\r\r\r\r\r\r", "n", "\r", "n",
+           "\r\r\r", "n"});
+  for (const std::string& sav : files) {
+    for (const auto& keys : {seq({kEnd}), enter_through}) {
+      SCOPED_TRACE(sav);
+      testsupport::TempDir dir;
+      write_file("TUBRA.SAV", sav);
+      const Session r = run_pretb(keys);
+      EXPECT_EQ(r.exit.code, 0);
+      EXPECT_EQ(r.beeps, 0);
+      EXPECT_EQ(read_file("TUBRA.SAV"), sav);
+    }
+  }
+}
+
 TEST(PretbSession, QuitBreakAndReturnFromTheQuitScreen) {
   testsupport::TempDir dir;
   write_file("TUBRA.SAV", kHybrid);

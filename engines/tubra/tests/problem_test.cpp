@@ -117,6 +117,13 @@ TEST(ProblemFile, Refusals) {
   back.dlmax = -5;
   ProblemInput early = two_wells();
   early.wells[1].ttime = -100;
+  ProblemInput far = two_wells();  // a position at the bound that TUBRA carries
+  far.xmin = far.ymin = -1.0e10f;
+  far.xmax = far.ymax = 1.0e10f;
+  far.wells[0].xw = 1.0e9f;
+  far.wells[1].yw = -1.0e9f;
+  ProblemInput farther = far;
+  farther.wells[1].yw = -1.0e10f;
   const Case cases[] = {
       {"letter in a field", replace("   -1000.0", "   -1O00.0"), rec::ReadStatus::Error},
       {"point in an integer field", replace("    2   ", "   2.   "), rec::ReadStatus::Error},
@@ -137,6 +144,9 @@ TEST(ProblemFile, Refusals) {
        "STEP LENGTH MUST BE ABOVE 0"},
       {"negative travel time", sav_text(early), rec::ReadStatus::Error,
        "WELL 2: TRAVEL TIME MUST NOT BE BELOW 0"},
+      {"positions at the bound", sav_text(far), rec::ReadStatus::Ok},
+      {"a position beyond the bound", sav_text(farther), rec::ReadStatus::Error,
+       "WELL 2: POSITION BEYOND 1.0E+09"},
   };
   for (const Case& c : cases) {
     Problem p;

@@ -80,4 +80,48 @@ TEST(PrednTerminal, NewProblemFromTheShellThenDrelanRunsIt) {
   ASSERT_TRUE(t.shows("zorp ended 1")) << t.screen();
 }
 
+// PREDN on a loaded problem: a study area beyond DRELAN's bound is refused on the screen, the
+// bound itself is taken, and a 99.5th percentile is saved as typed.
+TEST(PrednTerminal, BoundRefusedAndPercentileKept) {
+  if (!testsupport::have_tmux()) GTEST_SKIP() << "tmux is not installed";
+  const fs::path programs = ZORP_PROGRAM_DIR;
+  testsupport::TempDir data;
+  const std::string head =
+      "TMUX RUN                                          \n"
+      "   -3000.0    3000.0   -3000.0    3000.0       5.0    0    5    3    0\n"
+      "       0.0       0.0      1.00    270.00      0.00\n"
+      "    2   3650.00   20\n"
+      "    1\n";
+  const std::string params =
+      "         1         0    1000.0       0.0       0.0       0.0\n"
+      "         2         0      10.0       0.0       0.0       0.0\n"
+      "         3         0  0.001000  0.000000  0.000000  0.000000\n"
+      "         4         0      0.25      0.00      0.00      0.00\n"
+      "         5         0      20.0       0.0       0.0       0.0\n";
+  testsupport::write_file("DRELAN.SAV", head + "      0.50\n" + params);
+  Tmux t(data.path());
+  t.type("LANG=C.UTF-8 " + testsupport::shell_quoted((programs / "predn").string()) +
+         "; echo \"predn ended $?\"");
+  t.keys("Enter");
+  ASSERT_TRUE(t.shows("-- DRELAN --")) << t.screen();
+  t.fields({"", "", "", "", "1e10"});
+  ASSERT_TRUE(t.shows("ERROR! STUDY AREA BEYOND 1.0E+09  press any key")) << t.screen();
+  t.type(" ");
+  ASSERT_TRUE(t.hides("STUDY AREA BEYOND")) << t.screen();
+  t.fields({"1e9"});
+  t.keys("NPage");
+  ASSERT_TRUE(t.shows("AQUIFER PROPERTIES AND LOCATION FOR WELL # 1")) << t.screen();
+  t.keys("NPage");
+  ASSERT_TRUE(t.shows("** MONTE CARLO RUN SPECIFICATIONS **")) << t.screen();
+  t.fields({"", "", "99.5"});
+  ASSERT_TRUE(t.shows("Change Any Values On This Screen (Y/N)?")) << t.screen();
+  t.type("y");  // back on the number of runs, where End saves
+  ASSERT_TRUE(t.hides("Change Any Values On This Screen (Y/N)?")) << t.screen();
+  t.keys("End");
+  ASSERT_TRUE(t.shows("predn ended 0")) << t.screen();
+  std::string expected = head + "     0.995\n" + params;
+  expected.replace(expected.find("    3000.0   -3000.0"), 20, " 1.000E+09   -3000.0");
+  EXPECT_EQ(testsupport::read_file("DRELAN.SAV"), expected);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "records/powers_of_ten.h"
 #include "records/records.h"
 #include "tools/pavrik/conversion.h"
 
@@ -13,10 +14,7 @@ namespace pavrik {
 
 namespace {
 
-// The powers of ten that a double holds exactly.
-constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+using rec::kExactPowers;
 constexpr std::ptrdiff_t kMaxExactPower = std::size(kExactPowers) - 1;
 constexpr std::uint64_t kMaxExactMantissa = std::uint64_t{1} << 53;
 constexpr int kMaxDigits = 19;  // a mantissa of this many digits cannot overflow 64 bits

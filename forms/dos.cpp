@@ -43,7 +43,7 @@ void Forms::dosutil() {
   kit.scnrest(scrbuf);
   kit.locatew(kPathFrame, 0, 1);
   kit.printw(kPathFrame, "Pathname <Esc=abort>");
-  kit.defwind(kPathField, 11, 30, 11, 30 + kPathColumns - 1, 0, 30);
+  kit.defwind(kPathField, 11, 30, 11, 30 + kPathColumns - 1, 0, kit::attr::path);
   kit.locatew(kPathField, 0, 0);
   for (bool reading = true; reading;) {
     int ch = 0, klass = 0;

@@ -21,6 +21,7 @@ inline constexpr int emphasis = 15;    // emphasis, the screen behind the help p
 inline constexpr int highlight = 28;   // bright red on blue: program-name headers, option titles,
                                        // the field being edited, editors' input error messages
 inline constexpr int form = 31;        // bright white on blue: forms and window text
+inline constexpr int path = 30;        // yellow on blue: the path typed for a directory listing
 inline constexpr int summary = 78;     // yellow on red: summary titles, parameter lists
 inline constexpr int menu = 79;        // bright white on red: menus, prompts, dialogs, help pages
 inline constexpr int banner = 95;      // bright white on magenta: number banners, title windows

@@ -14,9 +14,9 @@ void Editor::lxmen3() {
   const bool lclr = forms.begin_screen(oldprb);
   const bool uniform = p.iuaqfr != 0;
   kit.clrw(kForm);
-  kit.setattr(28);
+  kit.setattr(kit::attr::highlight);
   kit::put(kit, {{5, 16, " ** NUMBER OF WELLS AND AQUIFER PARAMETERS **"}});
-  kit.setattr(31);
+  kit.setattr(kit::attr::form);
   kit::put(kit, {{8, 12, " Number of Pumping Wells in study area:"}});
   if (p.iaqtyp != 2) {
     kit::put(kit, {{10, 12, "Number of Recharge Wells in study area:"}});
@@ -119,12 +119,12 @@ bool Editor::aquifer_fields(bool lclr) {
   if (p.gradt >= 0.1f) {
     kit.beep();
     kit.cursor();
-    kit.setattr(28);
+    kit.setattr(kit::attr::highlight);
     kit::put(kit, {{19, 9, "CAUTION: gradient is generally less than 0.1! press any key"}});
     kit.anykey();
     kit.clrrect(19, 9, 19, 73);
     kit.curson();
-    kit.setattr(31);
+    kit.setattr(kit::attr::form);
   }
   if (!forms::real_field(forms, lclr, 16, 52, 61, 10, 0, p.angle)) return false;
   if (p.iaqtyp == 1) {
@@ -135,12 +135,12 @@ bool Editor::aquifer_fields(bool lclr) {
     if (!forms::real_field(forms, lclr, 17, 52, 61, 10, 1, p.wrech)) return false;
     if (p.wrech > 0.015f) {
       kit.beep();
-      kit.setattr(28);
+      kit.setattr(kit::attr::highlight);
       kit::put(kit, {{17, 62, "<=very large;"},
                      {18, 62, "  check value"},
                      {19, 8, "Note that recharge must be in ft/d or m/d! Press any key..."}});
       kit.anykey();
-      kit.setattr(31);
+      kit.setattr(kit::attr::form);
       kit.clrrect(17, 62, 18, 74);
       kit.clrrect(19, 6, 19, 74);
     }
@@ -152,9 +152,9 @@ void Editor::lxmen4() {
   forms.hlpnum = 7;
   const bool lclr = forms.begin_screen(oldprb);
   kit.clrw(kForm);
-  kit.setattr(28);
+  kit.setattr(kit::attr::highlight);
   kit::put(kit, {{4, 22, "** TIME AND BOUNDARY PARAMETERS **"}});
-  kit.setattr(31);
+  kit.setattr(kit::attr::form);
   kit::put(kit, {{6, 16, "   Time Limit for Simulation (days): "},
                  {8, 16, "Time Value for Capture Zones (days):"}});
   if (isol == 1) {
@@ -164,10 +164,10 @@ void Editor::lxmen4() {
                    {13, 16, "             2 = one barrier boundary"},
                    {14, 16, "             3 = strip aquifer"}});
     if (p.iaqtyp > 0) {
-      kit.setattr(28);
+      kit.setattr(kit::attr::highlight);
       kit::put(kit,
                {{14, 47, "<= not available for semi-"}, {15, 47, "and unconfined aquifer cases"}});
-      kit.setattr(31);
+      kit.setattr(kit::attr::form);
     }
   }
   int type = 0;
@@ -211,12 +211,12 @@ bool Editor::boundary(bool lclr, int type) {
     if (p.ibcode > 4 && p.ihcalc == 1) {
       kit.beep();
       kit.cursor();
-      kit.setattr(28);
+      kit.setattr(kit::attr::highlight);
       kit::put(kit, {{16, 8, "NOTE: Heads may not be plotted using using the VUMO module"},
                      {17, 8, "      for vertical strip aquifers.  Heads are written to SURF.DAT"},
                      {18, 8, "      plotting file.     <press any key... >"}});
       kit.anykey();
-      kit.setattr(31);
+      kit.setattr(kit::attr::form);
       kit.clrrect(16, 8, 18, 74);
       kit.curson();
     }
@@ -245,7 +245,7 @@ void Editor::strip() {
   forms::SavedScreen saved(forms);
   kit.cursor();
   const bool lclr = forms.begin_screen(oldprb);
-  kit.setattr(15);
+  kit.setattr(kit::attr::emphasis);
   kit.clr();
   const std::string barrier(27, '+'), stream(27, '-');
   const auto line = [this](int row, int col, int attr, const std::string& text) {
@@ -253,22 +253,24 @@ void Editor::strip() {
     kit.locate(row, col);
     kit.prints(text);
   };
-  for (int row : {2, 4, 12, 19}) line(row, 5, 15, barrier);
-  for (int row : {7, 9, 14, 17}) line(row, 5, 15, stream);
-  for (int row = 2; row <= 9; ++row) line(row, 40, 15, "+       +         +       |");
-  for (int row = 12; row <= 19; ++row) line(row, 40, 15, "|       |         |       +");
-  line(5, 5, 10, "            (1)            ");
-  line(10, 5, 10, "            (2)            ");
-  line(15, 5, 10, "            (3)            ");
-  line(20, 5, 10, "            (4)            ");
-  line(10, 40, 10, "   (5)               (7)   ");
-  line(20, 40, 10, "   (6)               (8)   ");
-  line(22, 7, 12, "KEY");
-  line(23, 4, 12, "Stream  => ");
-  line(24, 4, 12, "Barrier => ");
-  line(23, 15, 15, "-------------");
-  line(24, 15, 15, "+++++++++++++");
-  line(24, 34, 15, "Enter strip aquifer option [1-8]:");
+  for (int row : {2, 4, 12, 19}) line(row, 5, kit::attr::emphasis, barrier);
+  for (int row : {7, 9, 14, 17}) line(row, 5, kit::attr::emphasis, stream);
+  for (int row = 2; row <= 9; ++row)
+    line(row, 40, kit::attr::emphasis, "+       +         +       |");
+  for (int row = 12; row <= 19; ++row)
+    line(row, 40, kit::attr::emphasis, "|       |         |       +");
+  line(5, 5, kit::attr::heading, "            (1)            ");
+  line(10, 5, kit::attr::heading, "            (2)            ");
+  line(15, 5, kit::attr::heading, "            (3)            ");
+  line(20, 5, kit::attr::heading, "            (4)            ");
+  line(10, 40, kit::attr::heading, "   (5)               (7)   ");
+  line(20, 40, kit::attr::heading, "   (6)               (8)   ");
+  line(22, 7, kit::attr::error, "KEY");
+  line(23, 4, kit::attr::error, "Stream  => ");
+  line(24, 4, kit::attr::error, "Barrier => ");
+  line(23, 15, kit::attr::emphasis, "-------------");
+  line(24, 15, kit::attr::emphasis, "+++++++++++++");
+  line(24, 34, kit::attr::emphasis, "Enter strip aquifer option [1-8]:");
   if (lclr) forms::show_int(kit, 24, 68, p.ibcode);
   const auto option = [this](int n) {
     if (n >= 1 && n <= 8) return true;

@@ -33,11 +33,11 @@ bool Editor::head_file(bool lclr) {
     if (kit.fexist(p.hedfil)) return true;
     kit.beep();
     kit.clrw(kField);
-    kit.setattr(28);
+    kit.setattr(kit::attr::highlight);
     kit::put(kit, {{14, 16, "FILE NOT FOUND!    press any key ..."}});
     kit.anykey();
     kit.clrrect(14, 15, 14, 63);
-    kit.setattr(31);
+    kit.setattr(kit::attr::form);
     kit::put(kit, {{14, 15, "    Hydraulic Head Data File:"}, {15, 16, "       F2=directory"}});
   }
 }
@@ -62,11 +62,11 @@ bool Editor::grid_file(bool lclr) {
       if (kit.fexist(p.grdfil)) break;
       kit.beep();
       kit.clrw(kField);
-      kit.setattr(28);
+      kit.setattr(kit::attr::highlight);
       kit::put(kit, {{19, 16, "FILE NOT FOUND!    press any key ..."}});
       kit.anykey();
       kit.clrrect(19, 15, 19, 63);
-      kit.setattr(31);
+      kit.setattr(kit::attr::form);
       kit::put(kit, {{19, 15, "              Grid File Name:"}});
     }
     if (read_grid_file()) return true;
@@ -77,7 +77,7 @@ void Editor::lxmen1() {
   forms.hlpnum = 1;
   const bool lclr = forms.begin_screen(oldprb);
   if (oldprb) igrdf = 0;
-  kit.setattr(7);
+  kit.setattr(kit::attr::plain);
   kit.curson();
   kit.clr();
   forms::compose(forms, kForm,
@@ -85,11 +85,11 @@ void Editor::lxmen1() {
                   {5, 15, "            Units to use for Current Problem:"},
                   {6, 15, "                    0 = meters and days"},
                   {7, 15, "                    1 = feet and days"}});
-  kit.setattr(28);
+  kit.setattr(kit::attr::highlight);
   kit::put(kit, {{2, 35, "-- LOXVIN --"}});
-  kit.setattr(15);
+  kit.setattr(kit::attr::emphasis);
   kit::put(kit, {{24, 5, "<Enter> = select value   <Esc> = options menu   <F1> = DOS shell"}});
-  kit.setattr(31);
+  kit.setattr(kit::attr::form);
   if (isol == 1) {
     kit::put(kit, {{9, 15, "                      Aquifer Type Selection:"},
                    {11, 15, "                    0 = confined aquifer"},
@@ -148,10 +148,10 @@ void Editor::ugrid() {
   forms.hlpnum = 2;
   const bool lclr = forms.begin_screen(oldprb);
   kit.clrw(kForm);
-  kit.setattr(28);
+  kit.setattr(kit::attr::highlight);
   kit::put(kit, {semi() ? kit::Text{5, 17, "** STUDY AREA BOUNDARIES AND STEP LENGTH **"}
                         : kit::Text{5, 21, "** UNIFORM GRID INPUT PARAMETERS **"}});
-  kit.setattr(31);
+  kit.setattr(kit::attr::form);
   if (metric()) {
     kit::put(kit, {{8, 20, "    Minimum X-Coordinate (m):"},
                    {9, 20, "    Maximum X-Coordinate (m):"},
@@ -172,11 +172,11 @@ void Editor::ugrid() {
                    {16, 20, "       Node Numbering Scheme:"},
                    {17, 16, "0 = nodes numbered along y axis"},
                    {18, 16, "1 = nodes numbered along x axis"}});
-    kit.setattr(28);
+    kit.setattr(kit::attr::highlight);
     kit::put(kit, {{16, 51, "< use option 1 if PAVRIK"},
                    {17, 51, "  program was used to"},
                    {18, 51, "  construct head file"}});
-    kit.setattr(31);
+    kit.setattr(kit::attr::form);
   }
   if (lclr) {
     forms::show_real(kit, 8, 50, "(F10.1)", p.xmin);

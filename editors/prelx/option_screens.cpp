@@ -24,7 +24,7 @@ void compose_box(kit::Kit& kit, kit::ScreenImage& buf, int win, int col,
 // is edited again, so the choice is never left unset.
 bool Editor::option_choice(bool lclr, int shown, int& choice) {
   for (;;) {
-    kit.setattr(7);
+    kit.setattr(kit::attr::plain);
     kit.locate(21, 32);
     kit.prints("Enter Choice:");
     if (lclr && (shown == 1 || shown == 2)) {
@@ -41,7 +41,7 @@ bool Editor::option_choice(bool lclr, int shown, int& choice) {
         before.restore();
         continue;
       }
-      kit.setattr(7);
+      kit.setattr(kit::attr::plain);
       kit.clrline(21);
       return false;
     }
@@ -50,7 +50,7 @@ bool Editor::option_choice(bool lclr, int shown, int& choice) {
       choice = n;
       return true;
     }
-    kit.setattr(7);
+    kit.setattr(kit::attr::plain);
     kit.beep();
     kit.clrline(21);
     kit.locate(21, 12);
@@ -63,7 +63,7 @@ bool Editor::option_choice(bool lclr, int shown, int& choice) {
 void Editor::pikmod() {
   forms.hlpnum = 0;
   const bool lclr = forms.begin_screen(oldprb);
-  kit.setattr(7);
+  kit.setattr(kit::attr::plain);
   kit.clr();
   compose_box(kit, forms.scrbuf, kTitleBox, 1, {{1, "- -  L O X V I N   O P T I O N S - - "}});
   compose_box(kit, forms.scrbuf, kOptionBox, 2,

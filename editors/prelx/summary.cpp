@@ -47,20 +47,20 @@ void Editor::summary() {
 
 // The summary page: the labels composed in window 107, then the values written over it.
 void Editor::summary_page(const char* title, bool title_inside, const std::vector<Row>& rows) {
-  kit.setattr(7);
+  kit.setattr(kit::attr::plain);
   kit.clr();
   kit.cursor();
   kit.scndma(forms.scrbuf);
   kit.windbuf(forms.scrbuf);
   kit.clrb(kSummaryWindow);
-  if (title_inside) kit.bldb(kSummaryWindow, 1, 9, title, 78);
+  if (title_inside) kit.bldb(kSummaryWindow, 1, 9, title, kit::attr::summary);
   for (const Row& r : rows) kit.bldb(kSummaryWindow, r.row, 7, r.label, 0);
   kit.scnrest(forms.scrbuf);
   if (!title_inside) {
-    kit.setattr(78);
+    kit.setattr(kit::attr::summary);
     kit::put(kit, {{2, 6, title}});
   }
-  kit.setattr(79);
+  kit.setattr(kit::attr::menu);
   for (const Row& r : rows) {
     std::string value = r.value;
     value.resize(30, ' ');
@@ -133,7 +133,7 @@ void Editor::sumryb() {
 // until the user answers N or asks for well 0.
 void Editor::summary_wells() {
   for (;;) {
-    kit.setattr(79);
+    kit.setattr(kit::attr::menu);
     kit.locatew(kSummaryWindow, 15, 15);
     kit.printw(kSummaryWindow, "Would you like to see well parameters? (Y/N)");
     int ch = 0, klass = 0;
@@ -155,9 +155,9 @@ void Editor::summary_wells() {
     kit.clrpart(18, 15, 70);
     kit.locatew(kSummaryWindow, 15, 25);
     kit.printw(kSummaryWindow, "Enter well number:");
-    kit.setattr(78);
+    kit.setattr(kit::attr::summary);
     kit::put(kit, {{19, 22, "[ + for pumping well, - for recharge well ]"}});
-    kit.setattr(79);
+    kit.setattr(kit::attr::menu);
     // The summaries test no navigation flag: a navigation key leaves its flag for the screen
     // behind the menu, and the number entered last is taken as typed.
     forms.winred(false, 18, 49, 18, 51, kWellNumberField, 3, 0, summary_well_);
@@ -186,12 +186,12 @@ void Editor::dispwel(int iwt, int k) {
     kit.printw(kSummaryWindow, text);
   };
   kit.clrrect(17, 15, 19, 70);
-  kit.setattr(78);
+  kit.setattr(kit::attr::summary);
   // Inner (14, 20) of window 107.
   kit::put(kit,
            {{17, 25, iwt == 1 ? "RECHARGE WELL #   PARAMETERS" : "PUMPING WELL #   PARAMETERS"}});
   put(14, iwt == 1 ? 35 : 34, forms::number_text(k));
-  kit.setattr(79);
+  kit.setattr(kit::attr::menu);
   put(15, 28, "    X Coordinate:");
   put(16, 28, "    Y Coordinate:");
   if (iwt == 1) {

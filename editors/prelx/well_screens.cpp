@@ -26,9 +26,9 @@ bool Editor::well_place(bool lclr, float& x, float& y, int y_message_col) {
       if (v >= lo && v <= hi) return true;
       kit.beep();
       kit.cursor();
-      kit.setattr(28);
+      kit.setattr(kit::attr::highlight);
       kit::put(kit, {{12, col, message}});
-      kit.setattr(31);
+      kit.setattr(kit::attr::form);
       kit.anykey();
       kit.clrrect(12, 6, 12, 70);
       kit.curson();
@@ -51,9 +51,9 @@ void Editor::inpwell() {
   const bool lclr = forms.begin_screen(oldprb);
   const bool unconfined = semi() && p.iaqtyp == 2;
   kit.clrw(kForm);
-  kit.setattr(28);
+  kit.setattr(kit::attr::highlight);
   kit::put(kit, {{4, 25, "** PUMPING WELL PARAMETERS **"}});
-  kit.setattr(31);
+  kit.setattr(kit::attr::form);
   banner(kBanner, 6, 29, 53, " Pumping Well Number ");
   if (metric()) {
     kit::put(kit, {{8, 28, " X - Coordinate (m):"},
@@ -144,12 +144,12 @@ bool Editor::radius_of_influence(bool lclr, int k) {
       if (p.wrech < 1.0e-8f) {
         kit.beep();
         kit.cursor();
-        kit.setattr(28);
+        kit.setattr(kit::attr::highlight);
         kit::put(kit,
                  {{13, 8, "Must input R when zero areal recharge is specified!  press any key"}});
         kit.anykey();
         kit.clrpart(13, 6, 73);
-        kit.setattr(31);
+        kit.setattr(kit::attr::form);
         kit.curson();
         return false;
       }
@@ -163,13 +163,13 @@ bool Editor::radius_of_influence(bool lclr, int k) {
     w.rinf = std::trunc(r0);
     kit.beep();
     kit.cursor();
-    kit.setattr(28);
+    kit.setattr(kit::attr::highlight);
     kit::put(kit, {{13, 7, "R may not be larger than"}});
     kit.locate(13, 32);
     kit.prints(forms::echotxt("(F10.0)", 0, r0, 1) + "! See help screen. Press any key...");
     kit.anykey();
     kit.clrpart(13, 6, 74);
-    kit.setattr(31);
+    kit.setattr(kit::attr::form);
     forms::show_real(kit, 12, 50, "(F10.0)", w.rinf);
     kit.curson();
     return false;
@@ -195,13 +195,13 @@ void Editor::drawdown_caution(int k) {
   kit.beep();
   kit.cursor();
   forms::SavedScreen saved(forms);
-  kit.setattr(28);
+  kit.setattr(kit::attr::highlight);
   kit::put(kit,
            {{11, 9, "WARNING! Approximate drawdown at well bore > aquifer thickness!"},
             {12, 5, "Double check that you entered a reasonable pumping rate. Press any key"}});
   kit.anykey();
   kit.curson();
-  kit.setattr(31);
+  kit.setattr(kit::attr::form);
   saved.restore();
 }
 
@@ -210,9 +210,9 @@ void Editor::inrwell() {
   forms.hlpnum = 8;
   const bool lclr = forms.begin_screen(oldprb);
   kit.clrw(kForm);
-  kit.setattr(28);
+  kit.setattr(kit::attr::highlight);
   kit::put(kit, {{4, 24, "** RECHARGE WELL PARAMETERS **"}});
-  kit.setattr(31);
+  kit.setattr(kit::attr::form);
   banner(kBanner, 6, 29, 53, " Recharge Well Number ");
   if (metric()) {
     kit::put(kit, {{8, 28, " X - Coordinate (m):"},

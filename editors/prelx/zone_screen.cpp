@@ -17,9 +17,9 @@ void Editor::zonred() {
   const auto zones = [this](int n) {
     if (n > kMaxZones) {
       kit.beep();
-      kit.setattr(28);
+      kit.setattr(kit::attr::highlight);
       kit::put(kit, {{7, 54, "<= maximum allowable"}, {8, 54, "   zones = 200"}});
-      kit.setattr(31);
+      kit.setattr(kit::attr::form);
       return false;
     }
     // A zoned aquifer needs at least one zone: the engine takes its properties from zone 1.
@@ -31,9 +31,9 @@ void Editor::zonred() {
   };
   for (;;) {
     kit.clrw(kForm);
-    kit.setattr(28);
+    kit.setattr(kit::attr::highlight);
     kit::put(kit, {{4, 14, "   ** MATERIAL ZONE GEOMETRIES AND PROPERTIES **"}});
-    kit.setattr(31);
+    kit.setattr(kit::attr::form);
     kit::put(kit, {{7, 22, "Number of material zones:"}});
     if (lclr) forms::show_int(kit, 7, 49, p.nzones);
     if (!forms::int_field(forms, lclr, 7, 49, 53, 5, p.nzones, zones, 2)) return;
@@ -60,7 +60,7 @@ void Editor::zonred() {
 
 bool Editor::zone_geometry(bool lclr, int k) {
   kit.clrrect(9, 5, 22, 68);
-  kit.setattr(31);
+  kit.setattr(kit::attr::form);
   if (metric()) {
     kit::put(kit, {{11, 11, "    Minimum x-coordinate of the rectangle (m):"},
                    {13, 11, "    Maximum x-coordinate of the rectangle (m):"},
@@ -82,9 +82,9 @@ bool Editor::zone_geometry(bool lclr, int k) {
     if (ok) return true;
     kit.beep();
     kit.cursor();
-    kit.setattr(28);
+    kit.setattr(kit::attr::highlight);
     kit::put(kit, {{19, 20, message}, {20, 20, "press any key to continue..."}});
-    kit.setattr(31);
+    kit.setattr(kit::attr::form);
     kit.anykey();
     kit.curson();
     kit.clrrect(19, 10, 20, 65);
@@ -115,7 +115,7 @@ bool Editor::zone_geometry(bool lclr, int k) {
 
 bool Editor::zone_properties(bool lclr, int k) {
   kit.clrrect(9, 5, 22, 68);
-  kit.setattr(31);
+  kit.setattr(kit::attr::form);
   if (metric()) {
     kit::put(kit, {{11, 11, "       Transmissivity in X-Direction (m**2/d):"},
                    {13, 11, "       Transmissivity in Y-Direction (m**2/d):"},

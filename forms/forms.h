@@ -210,9 +210,12 @@ class Forms {
   // HEDINFO: the head-plot grid screen (counts of columns and rows, reference point and head).
   // `metric` selects the "(m):" labels, else "(ft):". Keeps HLPNUM; returns with the navigation
   // flags as a screen leaves them. The counts stored are at least 1 and within `limit`; a
-  // refused count left by navigation keeps its old value.
+  // refused count left by navigation keeps its old value. The reference point and head must
+  // also pass `reference_check` (the bounds of the program's engine), which shows its own
+  // refusal; one refused and left by navigation keeps its old value.
   void hedinfo(int& nhcols, int& nhrows, float& xref, float& yref, float& href, bool metric,
-               bool oldprb, HeadGridLimit limit = HeadGridLimit::Product);
+               bool oldprb, HeadGridLimit limit = HeadGridLimit::Product,
+               const std::function<bool(float)>& reference_check = {});
 
  private:
   // The Esc protocol of the field routines: save, control menu, restore when ENTRD is false.

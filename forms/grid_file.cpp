@@ -1,6 +1,7 @@
 // The grid-line file: its reader with the two programs' checks and error screens, and its writer.
 #include <fstream>
 #include <optional>
+#include <string>
 
 #include "forms/grid_lines.h"
 #include "records/atomic_file.h"
@@ -109,6 +110,20 @@ Result read_converter_file(ValueReader& in, const GridRefs& grid, Scratch& s) {
   return read_converter_axis(in, kConverterRows, grid.nrows, grid.ymin, grid.ymax, s.ygrid);
 }
 
+// The first reason `bounds` gives for one direction's lines and their extent, or empty.
+std::string axis_refusal(int count, const GridLineTable& lines, const GridBounds& bounds) {
+  for (int i = 1; bounds.line && i <= count; ++i) {
+    std::string why = bounds.line(lines(i));
+    if (!why.empty()) return why;
+  }
+  return bounds.extent ? bounds.extent(lines(1), lines(count)) : std::string();
+}
+
+std::string bounds_refusal(const Scratch& s, const GridBounds& bounds) {
+  const std::string why = axis_refusal(s.ncols, s.xgrid, bounds);
+  return why.empty() ? axis_refusal(s.nrows, s.ygrid, bounds) : why;
+}
+
 struct CodeText {
   const char* line1;
   const char* line2;  // at (8, 10), or null
@@ -161,8 +176,11 @@ CodeText converter_text(int code) {
   return {kLines[code - 1], nullptr};
 }
 
-void error_screen(Forms& f, const GridPolicy& policy, int code) {
-  const CodeText t = policy.bounded ? converter_text(code) : editor_text(code);
+// The screen of a refused file: the code's text, or the reason the program's bounds gave.
+void error_screen(Forms& f, const GridPolicy& policy, int code, const std::string& reason) {
+  const CodeText t = !reason.empty()  ? CodeText{reason.c_str(), nullptr}
+                     : policy.bounded ? converter_text(code)
+                                      : editor_text(code);
   f.kit.cursor();
   if (!policy.bounded) f.kit.beep();
   f.kit.setattr(kit::attr::error);
@@ -212,8 +230,8 @@ void commit(const Scratch& s, const GridRefs& grid) {
 
 }  // namespace
 
-int read_grid_file(Forms& f, std::string_view name, const GridRefs& grid,
-                   const GridPolicy& policy) {
+int read_grid_file(Forms& f, std::string_view name, const GridRefs& grid, const GridPolicy& policy,
+                   const GridBounds& bounds) {
   Scratch s;
   Result r{Outcome::ReadError, 0};
   // A name that cannot be opened (blank, missing) reads as a file that cannot be read.
@@ -222,9 +240,14 @@ int read_grid_file(Forms& f, std::string_view name, const GridRefs& grid,
     ValueReader in(file);
     r = policy.bounded ? read_converter_file(in, grid, s) : read_editor_file(in, s);
   }
+  std::string beyond;
   if (r.outcome == Outcome::Accepted) {
-    commit(s, grid);
-    return 0;
+    beyond = bounds_refusal(s, bounds);
+    if (beyond.empty()) {
+      commit(s, grid);
+      return 0;
+    }
+    r = refused(kGridBeyondBounds);
   }
   const int read_code = policy.bounded ? 1 : 7;
   SavedScreen saved(f);
@@ -232,7 +255,7 @@ int read_grid_file(Forms& f, std::string_view name, const GridRefs& grid,
     end_of_file_screen(f, policy);
   } else {
     if (r.outcome == Outcome::ReadError) r.code = read_code;
-    error_screen(f, policy, r.code);
+    error_screen(f, policy, r.code, beyond);
   }
   saved.restore();
   return r.outcome == Outcome::End ? read_code : r.code;

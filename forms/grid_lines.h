@@ -15,6 +15,8 @@
 //   screen) and every typed line must also lie in it, the first and last within 1.0E-6 of its
 //   ends; the extent is taken from the outer lines once every line was accepted. A file must
 //   hold the counts and the extent already typed, exactly, and ascend strictly.
+// Beyond its policy a program may hand over GridBounds, what its engine refuses of a grid: a
+// typed line is then refused with the engine's reason as its message, and so is a file.
 //
 // How to use them:
 // - Keep the grid in the program's state object and hand it over as a GridRefs (references to
@@ -32,6 +34,7 @@
 //   one, so a failed write keeps the old file whole.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +74,13 @@ inline constexpr GridPolicy kConverterGrid{4, true, 7};
 
 enum class GridAxis { Columns, Rows };
 
+// What a program's engine refuses of a grid direction, as the reason it refuses with (empty when
+// it takes it): one line, and the extent from the first line to the last. Unset checks nothing.
+struct GridBounds {
+  std::function<std::string(float line)> line;
+  std::function<std::string(float lo, float hi)> extent;
+};
+
 // The count screen: rows, columns and node numbering (0 along y, 1 along x). `shown` is the
 // program's own reason to show the current values (a loaded problem, lines read from a file).
 void nugrid(Forms& f, int& nrows, int& ncols, int& numsch, bool shown);
@@ -83,17 +93,23 @@ bool grid_count_field(Forms& f, bool lclr, int row, int note_col, int& count);
 bool numbering_field(Forms& f, bool lclr, int row, int& numsch);
 
 // The line screen of one direction over lines(1..count), checked against [lo, hi] when the
-// policy is bounded. `shown` as for nugrid (the converter passes "lines typed before").
+// policy is bounded, and by `bounds` (the extent on the last line). `shown` as for nugrid (the
+// converter passes "lines typed before").
 bool grid_line_screen(Forms& f, GridAxis axis, int count, GridLineTable& lines, float& lo,
-                      float& hi, const GridPolicy& policy, bool shown);
+                      float& hi, const GridPolicy& policy, bool shown,
+                      const GridBounds& bounds = {});
 
-// The message lines of the first check that line i of count fails, or none when it passes.
+// The message lines of the first check that line i of count fails, or none when it passes. A
+// reason of `bounds` comes after the policy's checks, cut into lines that fit the message
+// column ("<GRID BEYOND", " 1.0E+09").
 std::vector<std::string> line_refusal(GridAxis axis, int i, int count, const GridLineTable& lines,
-                                      float lo, float hi, bool bounded);
+                                      float lo, float hi, bool bounded,
+                                      const GridBounds& bounds = {});
 
-// True when lines(1..count) are a usable grid direction: 2 to 55 lines, strictly ascending, and
-// (bounded) within [lo, hi] with the outer lines within 1.0E-6 of its ends.
-bool grid_lines_valid(int count, const GridLineTable& lines, float lo, float hi, bool bounded);
+// True when lines(1..count) are a usable grid direction: 2 to 55 lines, strictly ascending,
+// (bounded) within [lo, hi] with the outer lines within 1.0E-6 of its ends, and within `bounds`.
+bool grid_lines_valid(int count, const GridLineTable& lines, float lo, float hi, bool bounded,
+                      const GridBounds& bounds = {});
 
 // The 10-character field text of a line or an extent: the "(F10.1)" echo when Enter on it reads
 // back the same value, else the shortest text that does, so an unchanged field keeps its value.
@@ -102,8 +118,12 @@ std::string exact_echo(float value);
 // Reads the grid-line file `name` into `grid` by the policy, showing any fault on screen.
 // Codes of the editor: 1 columns <= 0 ... 7 read error or end of file, 8 and 9 fewer than two
 // column or row lines. Codes of the converter: 1 read error or end of file, 2 to 11 the
-// mismatches of counts and extent, 12 and 13 column or row lines out of order.
-int read_grid_file(Forms& f, std::string_view name, const GridRefs& grid, const GridPolicy& policy);
+// mismatches of counts and extent, 12 and 13 column or row lines out of order. Either:
+// kGridBeyondBounds for a file that passed those but not `bounds` (the x lines and their extent
+// first), its error screen showing the reason.
+inline constexpr int kGridBeyondBounds = 14;
+int read_grid_file(Forms& f, std::string_view name, const GridRefs& grid, const GridPolicy& policy,
+                   const GridBounds& bounds = {});
 
 // The text of a grid-line file of the grid's counts and lines.
 std::string grid_file_text(const GridRefs& grid);

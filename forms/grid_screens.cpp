@@ -14,6 +14,7 @@ constexpr int kFirstLineRow = 5;
 constexpr int kLastListRow = 19;
 constexpr int kValueCol = 50;
 constexpr int kMessageCol = 60;
+constexpr int kMessageWidth = 15;  // columns 60 to 74
 
 struct AxisTexts {
   int title_col;
@@ -43,6 +44,35 @@ void nugrid_labels(Forms& f) {
                    {13, 51, "  construct head file", kNote}});
 }
 
+// A reason cut at its blanks into message lines of the message column: the first marked "<",
+// the others indented one column.
+std::vector<std::string> message_lines(const std::string& reason) {
+  std::vector<std::string> lines{"<"};
+  std::size_t from = 0;
+  while (from < reason.size()) {
+    std::size_t to = reason.find(' ', from);
+    if (to == std::string::npos) to = reason.size();
+    const std::string word = reason.substr(from, to - from);
+    std::string& last = lines.back();
+    const bool fresh = last.size() == 1;
+    if (!fresh && last.size() + 1 + word.size() > kMessageWidth) {
+      lines.push_back(" " + word);
+    } else {
+      last += (fresh ? "" : " ") + word;
+    }
+    from = to + 1;
+  }
+  return lines;
+}
+
+// The reason `bounds` gives for line i of count: the line itself, then on the last line the
+// extent of the whole list.
+std::string bounds_refusal(int i, int count, const GridLineTable& lines, const GridBounds& bounds) {
+  std::string why = bounds.line ? bounds.line(lines(i)) : std::string();
+  if (why.empty() && i == count && bounds.extent) why = bounds.extent(lines(1), lines(count));
+  return why;
+}
+
 // The refusal of a typed line: its message lines at column 60 from `row` down, the key prompt
 // under them, a key, and the messages cleared again.
 void show_refusal(Forms& f, int row, const std::vector<std::string>& lines) {
@@ -57,7 +87,7 @@ void show_refusal(Forms& f, int row, const std::vector<std::string>& lines) {
 
 // One pass over the list: every line drawn and edited. False when navigation ended it.
 bool edit_lines(Forms& f, GridAxis axis, int count, GridLineTable& lines, float lo, float hi,
-                const GridPolicy& policy, bool show_values) {
+                const GridPolicy& policy, const GridBounds& bounds, bool show_values) {
   const AxisTexts& t = texts(axis);
   f.kit.clrw(kFormWindow);
   f.kit.setattr(kit::attr::form);
@@ -77,7 +107,7 @@ bool edit_lines(Forms& f, GridAxis axis, int count, GridLineTable& lines, float 
     // A refused line left by navigation gets back the value it held.
     const auto accepted = [&](float) {
       const std::vector<std::string> refusal =
-          line_refusal(axis, i, count, lines, lo, hi, policy.bounded);
+          line_refusal(axis, i, count, lines, lo, hi, policy.bounded, bounds);
       if (refusal.empty()) return true;
       show_refusal(f, row, refusal);
       return false;
@@ -91,7 +121,7 @@ bool edit_lines(Forms& f, GridAxis axis, int count, GridLineTable& lines, float 
 }  // namespace
 
 std::vector<std::string> line_refusal(GridAxis axis, int i, int count, const GridLineTable& lines,
-                                      float lo, float hi, bool bounded) {
+                                      float lo, float hi, bool bounded, const GridBounds& bounds) {
   const AxisTexts& t = texts(axis);
   const float v = lines(i);
   if (bounded && v < lo) return {std::string("<less than ") + t.min};
@@ -102,13 +132,16 @@ std::vector<std::string> line_refusal(GridAxis axis, int i, int count, const Gri
     return {"<must be equal", std::string(" to ") + t.min};
   if (bounded && i == count && std::fabs(v - hi) > kEndTolerance)
     return {"<must be equal", std::string(" to ") + t.max};
-  return {};
+  const std::string why = bounds_refusal(i, count, lines, bounds);
+  return why.empty() ? std::vector<std::string>{} : message_lines(why);
 }
 
-bool grid_lines_valid(int count, const GridLineTable& lines, float lo, float hi, bool bounded) {
+bool grid_lines_valid(int count, const GridLineTable& lines, float lo, float hi, bool bounded,
+                      const GridBounds& bounds) {
   if (count < kMinGridLines || count > kMaxGridLines) return false;
   for (int i = 1; i <= count; ++i) {
-    if (!line_refusal(GridAxis::Columns, i, count, lines, lo, hi, bounded).empty()) return false;
+    if (!line_refusal(GridAxis::Columns, i, count, lines, lo, hi, bounded, bounds).empty())
+      return false;
   }
   return true;
 }
@@ -167,7 +200,7 @@ void nugrid(Forms& f, int& nrows, int& ncols, int& numsch, bool shown) {
 }
 
 bool grid_line_screen(Forms& f, GridAxis axis, int count, GridLineTable& lines, float& lo,
-                      float& hi, const GridPolicy& policy, bool shown) {
+                      float& hi, const GridPolicy& policy, bool shown, const GridBounds& bounds) {
   f.hlpnum = policy.help_number;
   const bool lclr = f.begin_screen(shown);
   count = std::min(count, kMaxGridLines);
@@ -175,7 +208,7 @@ bool grid_line_screen(Forms& f, GridAxis axis, int count, GridLineTable& lines, 
   bool complete = false;
   for (;;) {
     complete = false;
-    if (!edit_lines(f, axis, count, lines, lo, hi, policy, show || lclr)) break;
+    if (!edit_lines(f, axis, count, lines, lo, hi, policy, bounds, show || lclr)) break;
     complete = true;
     if (!f.change_values()) break;
     show = true;

@@ -1,6 +1,7 @@
 // The head-plot grid screen: counts of grid columns and rows, the reference point and head.
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "forms/editor.h"
 #include "forms/forms.h"
@@ -43,7 +44,8 @@ void refuse_counts(kit::Kit& kit, HeadGridLimit limit) {
 }  // namespace
 
 void Forms::hedinfo(int& nhcols, int& nhrows, float& xref, float& yref, float& href, bool metric,
-                    bool oldprb, HeadGridLimit limit) {
+                    bool oldprb, HeadGridLimit limit,
+                    const std::function<bool(float)>& reference_check) {
   const bool lclr = begin_screen(oldprb);
   kit.clrw(kFormWindow);
   kit.setattr(kit::attr::form);
@@ -99,9 +101,9 @@ void Forms::hedinfo(int& nhcols, int& nhrows, float& xref, float& yref, float& h
       nhcols = old_cols;
       nhrows = old_rows;
     }
-    if (!winred(lclr, 14, 52, 14, 61, kFieldWindow, 10, 0, xref)) return;
-    if (!winred(lclr, 15, 52, 15, 61, kFieldWindow, 10, 0, yref)) return;
-    if (!winred(lclr, 16, 52, 16, 61, kFieldWindow, 10, 0, href)) return;
+    for (const auto& [row, value] : {std::pair{14, &xref}, {15, &yref}, {16, &href}}) {
+      if (!real_field(*this, lclr, row, 52, 61, 10, 0, *value, reference_check)) return;
+    }
     if (!change_values()) return;
   }
 }

@@ -33,17 +33,23 @@ Grid grid_of(std::initializer_list<float> xs, std::initializer_list<float> ys) {
   return g;
 }
 
+// Bounds as an engine might put them: lines within 1000 in magnitude, an extent 1 wide or more.
+const forms::GridBounds kBounds{
+    [](float v) { return v > 1000 || v < -1000 ? "GRID BEYOND 1000" : ""; },
+    [](float lo, float hi) { return hi - lo < 1 ? "STUDY AREA WIDTH BELOW 1" : ""; }};
+
 struct FileRun {
   int code = -1;
   std::vector<std::string> screen;  // the screen at the first key read (the error screen)
 };
 
-FileRun read_with(const forms::GridPolicy& policy, Grid& g) {
+FileRun read_with(const forms::GridPolicy& policy, Grid& g, const forms::GridBounds& bounds = {}) {
   Recorder b;
   b.push_text(" ");
   FileRun r;
-  formtest::run(
-      b, [&](forms::Forms& f) { r.code = forms::read_grid_file(f, "GRID.IN", g.refs(), policy); });
+  formtest::run(b, [&](forms::Forms& f) {
+    r.code = forms::read_grid_file(f, "GRID.IN", g.refs(), policy, bounds);
+  });
   if (!b.shots.empty()) {
     for (int row = 0; row < 25; ++row) r.screen.push_back(b.shots[0].at(row, 0, 80));
   }
@@ -164,6 +170,36 @@ TEST(GridFile, EditorReadsTheFirstNumberOfEachRecord) {
   EXPECT_EQ(g.ymax, 5.0f);
 }
 
+TEST(GridFile, BoundsRefuseLinesAndExtentWithTheirReason) {
+  const struct {
+    const char* file;
+    int code;
+    const char* line7;
+  } cases[] = {
+      {"2\n-1000\n1000\n2\n0\n1\n", 0, nullptr},
+      {"2\n-1000\n1000.1\n2\n0\n1\n", forms::kGridBeyondBounds, "GRID BEYOND 1000"},
+      {"2\n0\n10\n2\n-1001\n0\n", forms::kGridBeyondBounds, "GRID BEYOND 1000"},
+      {"2\n0\n10\n2\n0\n0.99\n", forms::kGridBeyondBounds, "STUDY AREA WIDTH BELOW 1"},
+      // The policy's own checks come first.
+      {"2\n0\n0\n", 3, "Grid-line column coordinate out of sequence-"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    testsupport::TempDir dir;
+    write_file("GRID.IN", c.file);
+    Grid g = grid_of({1, 2, 3}, {4, 5});
+    const FileRun r = read_with(forms::kEditorGrid, g, kBounds);
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_EQ(g.ncols, c.code == 0 ? 2 : 3);
+    EXPECT_EQ(g.xmin, c.code == 0 ? -1000.0f : 1.0f);
+    if (c.code == 0) continue;
+    ASSERT_FALSE(r.screen.empty());
+    EXPECT_EQ(r.screen[5].substr(10, 32), "ERROR READING GRID INPUT FILE !!");
+    EXPECT_EQ(r.screen[7].substr(10, std::string(c.line7).size() + 1), c.line7 + std::string(" "));
+    EXPECT_EQ(r.screen[10].substr(10, 28), "press any key to continue...");
+  }
+}
+
 TEST(GridFile, ConverterChecksCountsExtentAndOrder) {
   // Typed: 3 columns over 0..20, 2 rows over 0..5.
   const struct {
@@ -219,6 +255,7 @@ TEST(GridLines, RefusalsInTheirOrder) {
     int i;
     bool bounded;
     std::vector<std::string> message;
+    forms::GridBounds bounds = {};
   } cases[] = {
       {GridAxis::Columns, {-1}, 1, true, {"<less than XMIN"}},
       {GridAxis::Rows, {0, 101}, 2, true, {"<larger than ", " YMAX"}},
@@ -236,13 +273,25 @@ TEST(GridLines, RefusalsInTheirOrder) {
       // Without an extent typed first, only the order counts.
       {GridAxis::Columns, {-500, 50, 9000}, 1, false, {}},
       {GridAxis::Columns, {-500, 50, 9000}, 3, false, {}},
+      // The bounds' reasons, cut to the message column, after the policy's checks; the extent
+      // is checked on the last line only.
+      {GridAxis::Columns, {-1001, 50, 100}, 1, false, {"<GRID BEYOND", " 1000"}, kBounds},
+      {GridAxis::Columns, {0, 0.5f, 0.9f}, 2, false, {}, kBounds},
+      {GridAxis::Rows, {0, 0.5f, 0.9f}, 3, false, {"<STUDY AREA", " WIDTH BELOW 1"}, kBounds},
+      {GridAxis::Columns, {0, 50, 1001}, 3, true, {"<larger than ", " XMAX"}, kBounds},
+      {GridAxis::Columns,
+       {0, 50, 50},
+       3,
+       false,
+       {"<must be larger", " than previous", " value "},
+       kBounds},
   };
   for (const auto& c : cases) {
     forms::GridLineTable t{};
     for (std::size_t k = 0; k < c.lines.size(); ++k) t(static_cast<int>(k) + 1) = c.lines[k];
-    EXPECT_EQ(
-        forms::line_refusal(c.axis, c.i, static_cast<int>(c.lines.size()), t, 0, 100, c.bounded),
-        c.message)
+    EXPECT_EQ(forms::line_refusal(c.axis, c.i, static_cast<int>(c.lines.size()), t, 0, 100,
+                                  c.bounded, c.bounds),
+              c.message)
         << c.i;
   }
 }

@@ -273,8 +273,21 @@ void Editor::strip() {
   line(24, 34, kit::attr::emphasis, "Enter strip aquifer option [1-8]:");
   if (lclr) forms::show_int(kit, 24, 68, p.ibcode);
   const auto option = [this](int n) {
-    if (n >= 1 && n <= 8) return true;
+    if (n < 1 || n > 8) {
+      kit.beep();
+      return false;
+    }
+    const std::string why = strip_refusal(n);
+    if (why.empty()) return true;
+    // The engine's reason beside the legend, cleared again in the picture's attribute.
     kit.beep();
+    kit.cursor();
+    kit::put(kit, {{22, 34, why + "!", kit::attr::error},
+                   {23, 34, "press any key to continue...", kit::attr::error}});
+    kit.anykey();
+    kit.setattr(kit::attr::emphasis);
+    kit.clrrect(22, 34, 23, 79);
+    kit.curson();
     return false;
   };
   const bool taken = forms::int_field(forms, lclr, 24, 68, 68, 1, p.ibcode, option, 0);

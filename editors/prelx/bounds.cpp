@@ -19,7 +19,8 @@ std::function<bool(float)> Editor::within(float max, float min) {
   };
 }
 
-bool Editor::study_side(bool lclr, int row, float& lo, float& hi, const kit::Text& order) {
+bool Editor::study_side(bool lclr, int row, float& lo, float& hi, const kit::Text& order,
+                        bool strip_side) {
   const float lo0 = lo, hi0 = hi;
   bool refused = false;
   for (;;) {
@@ -31,11 +32,20 @@ bool Editor::study_side(bool lclr, int row, float& lo, float& hi, const kit::Tex
       }
       return false;
     }
-    const std::string why = loxvin::side_refusal(lo, hi);
+    std::string why = loxvin::side_refusal(lo, hi);
+    if (why.empty() && strip_side) why = strip_refusal(p.ibcode);
     if (why.empty()) return true;
     refuse_bound(why);
     refused = true;
   }
+}
+
+std::string Editor::strip_refusal(int ibcode) const {
+  // The writer saves a strip for a confined semi-analytical problem alone, its width the side
+  // of the study area it spans.
+  if (!semi() || p.iaqtyp > 0 || ibcode < 1 || ibcode > 8) return {};
+  const float width = ibcode <= 4 ? p.ymax - p.ymin : p.xmax - p.xmin;
+  return rec::magnitude_refusal(width, loxvin::kMaxLength, "STRIP WIDTH");
 }
 
 }  // namespace prelx

@@ -88,8 +88,14 @@ class Editor {
   void refuse_bound(const std::string& why);
   // The minimum and maximum fields of one side of the study area (rows row and row + 1): the
   // maximum above the minimum (`order` says so), then both within LOXVIN's bounds and the side
-  // wide enough to trace in. Left by navigation after a refusal, both keep their old values.
-  bool study_side(bool lclr, int row, float& lo, float& hi, const kit::Text& order);
+  // wide enough to trace in; on the side the strip aquifer spans (`strip_side`), the strip no
+  // wider than LOXVIN takes. Left by navigation after a refusal, both keep their old values.
+  bool study_side(bool lclr, int row, float& lo, float& hi, const kit::Text& order,
+                  bool strip_side);
+  // Why LOXVIN would refuse the strip of option `ibcode` (1 to 4 across y, 5 to 8 across x) over
+  // the study area as it stands: its width beyond the engine's bound. Empty when the engine
+  // takes it, and when the problem saves no strip.
+  std::string strip_refusal(int ibcode) const;
   // The x and y of one well, within the study area.
   bool well_place(bool lclr, float& x, float& y, int y_message_col);
   bool radius_of_influence(bool lclr, int k);

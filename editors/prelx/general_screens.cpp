@@ -193,10 +193,13 @@ void Editor::ugrid() {
   }
 
   for (;;) {
+    // A horizontal strip (options 1 to 4) spans the y side, a vertical one the x side.
     if (!study_side(lclr, 8, p.xmin, p.xmax,
-                    {12, 14, "ERROR! XMAX MUST BE GREATER THAN XMIN  press any key..."}) ||
+                    {12, 14, "ERROR! XMAX MUST BE GREATER THAN XMIN  press any key..."},
+                    p.ibcode >= 5) ||
         !study_side(lclr, 10, p.ymin, p.ymax,
-                    {12, 14, "ERROR! YMAX MUST BE GREATER THAN YMIN  press any key..."})) {
+                    {12, 14, "ERROR! YMAX MUST BE GREATER THAN YMIN  press any key..."},
+                    p.ibcode >= 1 && p.ibcode <= 4)) {
       return;
     }
     if (semi()) {

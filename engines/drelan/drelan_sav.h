@@ -1,9 +1,10 @@
-// The layout of DRELAN.SAV: its records' format texts and its table limits. The engine's reader
-// and the editor's reader and writer all follow it. An editor links the library drelan_sav (no
-// tracing code), writes each record with rec::fmt_stored(sav::kXxx.write, ...) and reads it
-// through a rec::ProblemReader with sav::kXxx.edit (the engine reads with sav::kXxx.read). The
-// parameter and pair records are written with decimals that go by the record's position k:
-// parameter_write(k) and pair_write(k).
+// The layout of DRELAN.SAV: its records' format texts, its table limits and the problem as
+// stored, with the one routine that reads the records in their order. The engine's reader and
+// the editor's reader and writer all follow it. An editor links the library drelan_sav (no
+// tracing code), holds a drelan::SavProblem, reads it with read_sav on the sav::kXxx.edit formats
+// (its own checks in the hook; the engine reads the sav::kXxx.read formats) and writes each
+// record with rec::fmt_stored(sav::kXxx.write, ...). The parameter and pair records are written
+// with decimals that go by the record's position k: parameter_write(k) and pair_write(k).
 //
 // Records in file order: kTitle, kGeneral, kWell, kZone, kPercentileCount, kPercentiles (one
 // statement of NPCTL values, an empty line for none), then per parameter k = 1..NUNCP
@@ -11,10 +12,12 @@
 // one pair a line).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "records/problem_reader.h"
+#include "records/table.h"
 
 namespace drelan {
 
@@ -23,6 +26,29 @@ inline constexpr int kMaxPairs = 50;       // pairs of one empirical table
 inline constexpr int kMaxPercentiles = 5;  // percentile zones
 inline constexpr int kMaxRuns = 1000;      // Monte Carlo runs (columns of the radius table)
 inline constexpr int kMaxPaths = 100;      // pathlines per zone as stored
+inline constexpr int kTitleLength = 50;
+
+// Parameter identities.
+enum ParamId : int {
+  kQw = 1,
+  kCondkx = 2,
+  kGradt = 3,
+  kPoros = 4,
+  kThick = 5,
+  kKprim = 6,
+  kBprim = 7,
+};
+
+// Distribution types.
+enum DistType : int {
+  kConstant = 0,
+  kNormal = 1,
+  kLognormal = 2,
+  kExponential = 3,
+  kUniform = 4,
+  kLog10Uniform = 5,
+  kEmpirical = 6,
+};
 
 // The magnitudes DRELAN's single-precision arithmetic carries, per quantity: far beyond any real
 // study, and such that their squares, products and quotients stay finite. The engine refuses a
@@ -104,5 +130,43 @@ constexpr std::string_view pair_write(int k) {
   return kPair.write;
 }
 }  // namespace sav
+
+// The fields of DRELAN.SAV as stored: ANGLE in degrees, a well radius of 0 for none, the
+// statistics of every distribution as typed (a lognormal's of the variable itself), the
+// percentiles as fractions (0.95 for the 95th).
+struct SavProblem {
+  std::string runttl = std::string(kTitleLength, ' ');
+  float xmin = 0, xmax = 0, ymin = 0, ymax = 0, dlmax = 0;
+  int iunits = 0, nuncp = 0, nmcrun = 0, iaqtyp = 0;
+  // The one well and its capture zone.
+  float xw = 0, yw = 0, rw = 0, angle = 0, maxdd = 0;
+  int iczopt = 0;
+  float ttime = 0;
+  int npath = 0;
+  int npctl = 0;
+  rec::Table<float, kMaxPercentiles> pctl;
+  // Uncertain parameters by record position k = 1..NUNCP.
+  rec::Table<int, kMaxParams> iparid, itype;
+  rec::Table<float, kMaxParams> mean, sdev, lower, upper;
+  // Empirical tables by parameter identity.
+  rec::Table<int, kMaxParams> npairs;
+  rec::Table2<float, kMaxPairs, kMaxParams> pval, cprob;
+};
+
+// The parts of the file after which read_sav lets its caller check values: the general record,
+// the percentile count, the percentiles, parameter record k, and the pair count of parameter k.
+enum class SavPart { General, PercentileCount, Percentiles, Parameter, PairCount };
+
+// Which of a record's formats a reader reads with: &rec::RecordFormat::read (the engine) or
+// &rec::RecordFormat::edit (the editor).
+using SavFormats = std::string_view rec::RecordFormat::*;
+
+// Reads the records of DRELAN.SAV in order into `p` with the formats `formats`, calling
+// `after(part, k)` once each part is read (k the parameter's position, else 0); the hook refuses
+// values through `rd`. Reading stops at the first failure; the values read before it stay. A
+// count is used only when the hook leaves it within its table; an empirical table for an
+// identity outside 1..7, which no table holds, is refused.
+void read_sav(rec::ProblemReader& rd, SavProblem& p, SavFormats formats,
+              const std::function<void(SavPart part, int k)>& after);
 
 }  // namespace drelan

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
-#include <vector>
+#include <string>
 
 namespace drelan {
 namespace {
@@ -73,60 +72,41 @@ bool range_holds(int id, double lo, double hi) {
   }
 }
 
-// Records 1 to 6: the study area and run settings, the well, the zone and the percentiles.
-void read_general(rec::ProblemReader& rd, Problem& p) {
-  std::string title;
-  rd(sav::kTitle.read, title);
-  rd(sav::kGeneral.read, p.xmin, p.xmax, p.ymin, p.ymax, p.dlmax, p.iunits, p.nuncp, p.nmcrun,
-     p.iaqtyp);
-  if (rd(sav::kWell.read, p.xw, p.yw, p.rw, p.angle, p.maxdd)) {
-    if (p.rw <= 0) p.rw = 1.0f;
-    p.angled = p.angle;
-    p.angle = p.angle * 0.0174533f;
-  }
-  rd(sav::kZone.read, p.iczopt, p.ttime, p.npath);
-  if (rd(sav::kPercentileCount.read, p.npctl)) {
-    rd.require(p.npctl <= kMaxPercentiles, "MORE THAN 5 PERCENTILES");
-  }
-  if (rd.ok()) rd.read(sav::kPercentiles.read, {p.pctl.range(1, std::max(p.npctl, 0))});
-  rd.require(p.nuncp <= kMaxParams, "MORE THAN 7 UNCERTAIN PARAMETERS");
-}
-
-// The mean and standard deviation of a lognormal variable as those of its logarithm.
-void log_space_of(rec::ProblemReader& rd, Problem& p, int k) {
-  rd.require(to_log_space(p.mean(k), p.sdev(k)),
-             std::string(row_name(k)) + ": LOGNORMAL MEAN OF 0 OR BELOW");
-}
-
-// Records 8 and 9 of an empirical parameter: its pair count and its pairs.
-void read_empirical(rec::ProblemReader& rd, Problem& p, int id) {
-  if (!rd(sav::kPairCount.read, p.npairs(id))) return;
-  const int n = p.npairs(id);
-  if (!rd.require(n >= 2 && n <= kMaxPairs,
-                  std::string(empirical_name(id)) + ": AN EMPIRICAL TABLE NEEDS 2 TO 50 PAIRS")) {
-    return;
-  }
-  std::vector<rec::Target> pairs;
-  for (int j = 1; j <= n; ++j) {
-    pairs.emplace_back(&p.pval(j, id));
-    pairs.emplace_back(&p.cprob(j, id));
-  }
-  rd.read(sav::kPair.read, pairs);
-}
-
-// Record 7 of parameter k, with the records that follow an empirical one.
-void read_parameter(rec::ProblemReader& rd, Problem& p, int k) {
-  if (!rd(sav::kParameter.read, p.iparid(k), p.itype(k), p.mean(k), p.sdev(k), p.lower(k),
-          p.upper(k))) {
-    return;
-  }
-  if (p.itype(k) == kLognormal) log_space_of(rd, p, k);
-  if (p.itype(k) == kEmpirical) {
-    const int id = p.iparid(k);
-    if (rd.require(id >= 1 && id <= kMaxParams,
-                   "EMPIRICAL TABLE FOR A PARAMETER IDENTITY OUTSIDE 1 TO 7")) {
-      read_empirical(rd, p, id);
+// The checks of the reading: counts within their tables, a lognormal mean with a logarithm and
+// an empirical table of 2 to 50 pairs, each refused as it is read.
+void check(rec::ProblemReader& rd, const Problem& p, SavPart part, int k) {
+  switch (part) {
+    case SavPart::General:
+      break;
+    case SavPart::PercentileCount:
+      rd.require(p.npctl <= kMaxPercentiles, "MORE THAN 5 PERCENTILES");
+      break;
+    case SavPart::Percentiles:
+      rd.require(p.nuncp <= kMaxParams, "MORE THAN 7 UNCERTAIN PARAMETERS");
+      break;
+    case SavPart::Parameter:
+      if (p.itype(k) == kLognormal) {
+        rd.require(p.mean(k) > 0, std::string(row_name(k)) + ": LOGNORMAL MEAN OF 0 OR BELOW");
+      }
+      break;
+    case SavPart::PairCount: {
+      const int id = p.iparid(k);
+      const int n = p.npairs(id);
+      rd.require(n >= 2 && n <= kMaxPairs,
+                 std::string(empirical_name(id)) + ": AN EMPIRICAL TABLE NEEDS 2 TO 50 PAIRS");
+      break;
     }
+  }
+}
+
+// The values the runs use: a well radius of 1.0 for none, the angle in radians, and the mean
+// and standard deviation of each lognormal variable as those of its logarithm.
+void derive(Problem& p) {
+  if (p.rw <= 0) p.rw = 1.0f;
+  p.angled = p.angle;
+  p.angle = p.angle * 0.0174533f;
+  for (int k = 1; k <= p.nuncp; ++k) {
+    if (p.itype(k) == kLognormal) to_log_space(p.mean(k), p.sdev(k));
   }
 }
 
@@ -217,8 +197,8 @@ const char* empirical_name(int id) { return kEmpiricalNames[id - 1]; }
 
 rec::ReadOutcome tbrinp(std::istream& in, Problem& p) {
   rec::ProblemReader rd(in);
-  read_general(rd, p);
-  for (int k = 1; rd.ok() && k <= p.nuncp; ++k) read_parameter(rd, p, k);
+  read_sav(rd, p, &rec::RecordFormat::read, [&](SavPart part, int k) { check(rd, p, part, k); });
+  if (rd.ok()) derive(p);
   return rd.outcome();
 }
 

@@ -1,6 +1,5 @@
 // The Monte Carlo problem of DRELAN.SAV: study area, run settings, the one pumping well, the
-// percentiles and the uncertain parameters with their distributions, as the reader leaves them
-// (well radius defaulted, angle in radians, lognormal statistics in log space).
+// percentiles and the uncertain parameters with their distributions, as the runs use them.
 #pragma once
 
 #include <istream>
@@ -8,56 +7,19 @@
 
 #include "engines/drelan/drelan_sav.h"
 #include "records/problem_reader.h"
-#include "records/table.h"
 
 namespace drelan {
 
-// Parameter identities.
-enum ParamId : int {
-  kQw = 1,
-  kCondkx = 2,
-  kGradt = 3,
-  kPoros = 4,
-  kThick = 5,
-  kKprim = 6,
-  kBprim = 7,
+// The stored fields as the runs use them: the well radius 1.0 where none was given, ANGLE in
+// radians with the degrees as read kept in ANGLED, and the statistics of a lognormal
+// distribution in log space.
+struct Problem : SavProblem {
+  float angled = 0;
 };
 
-// Distribution types.
-enum DistType : int {
-  kConstant = 0,
-  kNormal = 1,
-  kLognormal = 2,
-  kExponential = 3,
-  kUniform = 4,
-  kLog10Uniform = 5,
-  kEmpirical = 6,
-};
-
-struct Problem {
-  float xmin = 0, xmax = 0, ymin = 0, ymax = 0, dlmax = 0;
-  int iunits = 0, nuncp = 0, nmcrun = 0, iaqtyp = 0;
-  float xw = 0, yw = 0, rw = 0;
-  float angle = 0;   // radians
-  float angled = 0;  // degrees, as read
-  float maxdd = 0;
-  int iczopt = 0;
-  float ttime = 0;
-  int npath = 0;
-  int npctl = 0;
-  rec::Table<float, kMaxPercentiles> pctl;
-
-  // By record position k.
-  rec::Table<int, kMaxParams> iparid, itype;
-  rec::Table<float, kMaxParams> mean, sdev, lower, upper;
-  // By parameter identity.
-  rec::Table<int, kMaxParams> npairs;
-  rec::Table2<float, kMaxPairs, kMaxParams> pval, cprob;
-};
-
-// TBRINP: reads the problem file record by record. A read error or an early end stops the
-// reading at once; so does a count beyond its table, or a lognormal mean that has no logarithm
-// (refused with its reason).
+// TBRINP: reads the problem file record by record, then derives the values the runs use from a
+// problem read whole. A read error or an early end stops the reading at once; so does a count
+// beyond its table, or a lognormal mean that has no logarithm (refused with its reason).
 rec::ReadOutcome tbrinp(std::istream& in, Problem& p);
 
 // Checks a problem that was read whole for data the runs could not use: missing parameters,

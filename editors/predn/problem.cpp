@@ -1,8 +1,6 @@
 #include "editors/predn/problem.h"
 
-#include <span>
 #include <string>
-#include <vector>
 
 #include "forms/editor.h"
 #include "records/records.h"
@@ -23,47 +21,27 @@ void require_count(rec::ProblemReader& rd, int& count, int most, const char* rea
   }
 }
 
-// Records 1 to 6: the title, the study area and run settings, the well, the zone and the
-// percentiles.
-void read_general(rec::ProblemReader& rd, Problem& p) {
-  rd(sav::kTitle.edit, p.runttl);
-  p.runttl.resize(kTitleLength, ' ');
-  if (rd(sav::kGeneral.edit, p.xmin, p.xmax, p.ymin, p.ymax, p.dlmax, p.iunits, p.nuncp, p.nmcrun,
-         p.iaqtyp)) {
-    if (p.iaqtyp != 0 && p.iaqtyp != 1) {
-      p.iaqtyp = 0;
-      rd.refuse("AQUIFER TYPE MUST BE 0 (CONFINED) OR 1 (LEAKY)");
-    }
-    require_count(rd, p.nuncp, kMaxParams, "MORE THAN 7 UNCERTAIN PARAMETERS");
+// The editor's checks of the reading: an aquifer type of 0 or 1, and counts within their tables.
+void check(rec::ProblemReader& rd, Problem& p, drelan::SavPart part, int j) {
+  switch (part) {
+    case drelan::SavPart::General:
+      if (p.iaqtyp != 0 && p.iaqtyp != 1) {
+        p.iaqtyp = 0;
+        rd.refuse("AQUIFER TYPE MUST BE 0 (CONFINED) OR 1 (LEAKY)");
+      }
+      require_count(rd, p.nuncp, kMaxParams, "MORE THAN 7 UNCERTAIN PARAMETERS");
+      break;
+    case drelan::SavPart::PercentileCount:
+      require_count(rd, p.npctl, kMaxPercentiles, "MORE THAN 5 PERCENTILES");
+      break;
+    case drelan::SavPart::PairCount:
+      require_count(rd, p.npairs(p.iparid(j)), kMaxPairs,
+                    "MORE THAN 50 PAIRS IN AN EMPIRICAL TABLE");
+      break;
+    case drelan::SavPart::Percentiles:
+    case drelan::SavPart::Parameter:
+      break;
   }
-  rd(sav::kWell.edit, p.xw, p.yw, p.rw, p.angle, p.maxdd);
-  rd(sav::kZone.edit, p.iczopt, p.ttime, p.npath);
-  if (rd(sav::kPercentileCount.edit, p.npctl)) {
-    require_count(rd, p.npctl, kMaxPercentiles, "MORE THAN 5 PERCENTILES");
-  }
-  if (rd.ok()) rd.read(sav::kPercentiles.edit, {p.pctl.range(1, p.npctl)});
-}
-
-// Record 7 of slot j, and after an empirical one its pair count and pairs.
-void read_parameter(rec::ProblemReader& rd, Problem& p, int j) {
-  if (!rd(sav::kParameter.edit, p.iparid(j), p.itype(j), p.mean(j), p.sdev(j), p.lower(j),
-          p.upper(j)) ||
-      p.itype(j) != kEmpirical) {
-    return;
-  }
-  const int id = p.iparid(j);
-  if (!rd.require(id >= 1 && id <= kMaxParams,
-                  "EMPIRICAL TABLE FOR A PARAMETER IDENTITY OUTSIDE 1 TO 7") ||
-      !rd(sav::kPairCount.edit, p.npairs(id))) {
-    return;
-  }
-  require_count(rd, p.npairs(id), kMaxPairs, "MORE THAN 50 PAIRS IN AN EMPIRICAL TABLE");
-  std::vector<rec::Target> pairs;
-  for (int i = 1; i <= p.npairs(id); ++i) {
-    pairs.emplace_back(&p.pval(i, id));
-    pairs.emplace_back(&p.cprob(i, id));
-  }
-  rd.read(sav::kPair.edit, pairs);
 }
 
 // A percentile in its ten columns with the decimals it needs to read back as the fraction typed,
@@ -97,8 +75,8 @@ const char* stat_format(int j) {
 
 rec::ReadOutcome read_problem(std::istream& in, Problem& p) {
   rec::ProblemReader rd(in);
-  read_general(rd, p);
-  for (int j = 1; rd.ok() && j <= p.nuncp; ++j) read_parameter(rd, p, j);
+  drelan::read_sav(rd, p, &rec::RecordFormat::edit,
+                   [&](drelan::SavPart part, int j) { check(rd, p, part, j); });
   return rd.outcome();
 }
 

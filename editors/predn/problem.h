@@ -8,49 +8,22 @@
 
 #include "engines/drelan/drelan_sav.h"
 #include "records/problem_reader.h"
-#include "records/table.h"
 
 namespace predn {
 
-inline constexpr int kTitleLength = 50;
-using drelan::kMaxPairs;             // pairs of one empirical table
-using drelan::kMaxParams;            // parameter slots, and parameter identities 1..7
-using drelan::kMaxPercentiles;       // capture-zone percentiles
-using drelan::kMaxRuns;              // Monte Carlo runs
+using drelan::kMaxPairs;        // pairs of one empirical table
+using drelan::kMaxParams;       // parameter slots, and parameter identities 1..7
+using drelan::kMaxPercentiles;  // capture-zone percentiles
+using drelan::kMaxRuns;         // Monte Carlo runs
+using drelan::kTitleLength;
 inline constexpr int kMinPairs = 2;  // the fewest pairs a table can be drawn from
 inline constexpr int kMaxPathlines = drelan::kMaxPaths;
 inline constexpr int kConfinedParams = 5;  // parameters of a confined aquifer; a leaky one has 7
 
-// Distribution types.
-enum DistType : int {
-  kConstant = 0,
-  kNormal = 1,
-  kLognormal = 2,
-  kExponential = 3,
-  kUniform = 4,
-  kLog10Uniform = 5,
-  kEmpirical = 6,
-};
+using enum drelan::DistType;
 
-struct Problem {
-  std::string runttl = std::string(kTitleLength, ' ');
-  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-  float dlmax = 0;
-  int iunits = 0, iaqtyp = 0, nuncp = 0, nmcrun = 0;
-  int npctl = 0;
-  rec::Table<float, kMaxPercentiles> pctl;  // fractions (0.95 for the 95th)
-  // The one well and its time-related capture zone.
-  float xw = 0, yw = 0, rw = 0, angle = 0, maxdd = 0;
-  int iczopt = 0;
-  float ttime = 0;
-  int npath = 0;
-  // Uncertain parameters by slot j = 1..NUNCP; the editor keeps IPARID(j) = j.
-  rec::Table<int, kMaxParams> iparid, itype;
-  rec::Table<float, kMaxParams> mean, sdev, lower, upper;
-  // Empirical tables by parameter identity.
-  rec::Table<int, kMaxParams> npairs;
-  rec::Table2<float, kMaxPairs, kMaxParams> pval, cprob;
-};
+// The fields of DRELAN.SAV as stored. The editor keeps IPARID(j) = j for the slots j = 1..NUNCP.
+using Problem = drelan::SavProblem;
 
 // The format a statistic of slot j is written and shown with: F10.6 for the gradient and the
 // confining-bed conductivity, F10.2 for the porosity, F10.1 for the others.

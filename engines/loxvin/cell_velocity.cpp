@@ -14,7 +14,7 @@ struct Conductivity {
 
 Conductivity zone_k(const Problem& p, int zone) {
   if (zone <= 0) return {};
-  return {p.zkx(zone) / p.zpor(zone), p.zky(zone) / p.zpor(zone)};
+  return {p.zkx(zone) / p.poros(zone), p.zky(zone) / p.poros(zone)};
 }
 
 float face_coefficient(float hn, float he, float kn, float ke) {

@@ -52,16 +52,16 @@ void echo_options(const Problem& p, std::ostream& o) {
   }
 }
 
-// The uniform aquifer with its confining bed or recharge, or the material zones. The uniform
-// aquifer's transmissivity is echoed as read (its thickness times its conductivity could move the
-// last digit); a zone's as its thickness times its conductivity.
+// The uniform aquifer with its confining bed or recharge, or the material zones. The
+// transmissivities are echoed as read: a thickness times its conductivity could move the last
+// digit.
 void echo_aquifer(const Problem& p, std::ostream& o) {
   if (p.iuaqfr == 1) {
     o << rec::fmt(
         "(/15X,'TRANSMISSIVITY (M**2/DAY OR FT**2/DAY).............',F12.3/15X,'AQUIFER "
         "THICKNESS (METERS OR FT)...................',F12.3/15X,'EFFECTIVE POROSITY "
         "(DIMENSIONLESS).................',F12.3)",
-        p.transm, p.zthk(1), p.zpor(1));
+        p.transm, p.thick(1), p.poros(1));
     if (p.ihdata == 0 && p.iaqtyp == 1)
       o << rec::fmt(
           "(15X,'CONFINING BED CONDUCTIVITY (M/DAY OR FT/DAY).......',F12.6/15X,'CONFINING BED "
@@ -85,8 +85,7 @@ void echo_aquifer(const Problem& p, std::ostream& o) {
           "FT**2/DAY)..',F12.3/15X,'AQUIFER THICKNESS (METERS OR "
           "FT)...................',F12.3/15X,'EFFECTIVE POROSITY "
           "(DIMENSIONLESS).................',F12.3/)",
-          p.zxl(k), p.zxr(k), p.zyb(k), p.zyt(k), p.zthk(k) * p.zkx(k), p.zthk(k) * p.zky(k),
-          p.zthk(k), p.zpor(k));
+          p.zxl(k), p.zxr(k), p.zyb(k), p.zyt(k), p.tx(k), p.ty(k), p.thick(k), p.poros(k));
     }
   }
 }
@@ -106,27 +105,28 @@ void echo_wells(const Problem& p, std::ostream& o) {
     if (p.ihdata > 0) {
       o << rec::fmt("(/15X,'PUMPING WELL NO.',8X,'X-COORD',7X,'Y-COORD')");
       for (int k = 1; k <= p.npw; ++k)
-        o << rec::fmt("(15X,I7,13X,F10.2,4X,F10.2)", k, p.pw(k).x, p.pw(k).y);
+        o << rec::fmt("(15X,I7,13X,F10.2,4X,F10.2)", k, p.pw(k).xw, p.pw(k).yw);
     } else {
       o << rec::fmt(
           "(/15X,'PUMPING WELL NO.',8X,'X-COORD   ',4X,'Y-COORD   ',4X,'PUMPING RATE (M**3 OR "
           "FT**3 /DAY)')");
       for (int k = 1; k <= p.npw; ++k)
-        o << rec::fmt("(15X,I7,13X,F10.2,4X,F10.2,4X,F12.2)", k, p.pw(k).x, p.pw(k).y, p.pw(k).q);
+        o << rec::fmt("(15X,I7,13X,F10.2,4X,F10.2,4X,F12.2)", k, p.pw(k).xw, p.pw(k).yw,
+                      p.pw(k).qw);
     }
   }
   if (p.nrw > 0) {
     if (p.ihdata > 0) {
       o << rec::fmt("(/15X,'RECHARGE WELL NO.',8X,'X-COORD',7X,'Y-COORD')");
       for (int k = 1; k <= p.nrw; ++k)
-        o << rec::fmt("(15X,I8,13X,F10.2,4X,F10.2)", k, p.rwl(k).x, p.rwl(k).y);
+        o << rec::fmt("(15X,I8,13X,F10.2,4X,F10.2)", k, p.rw(k).xw, p.rw(k).yw);
     } else {
       o << rec::fmt(
           "(/15X,'RECHARGE WELL NO.',8X,'X-COORD',7X,'Y-COORD',7X,'INJECTION RATE (M**3 OR FT**3 "
           "/DAY)')");
       for (int k = 1; k <= p.nrw; ++k)
-        o << rec::fmt("(15X,I8,13X,F10.2,4X,F10.2,4X,F12.2)", k, p.rwl(k).x, p.rwl(k).y,
-                      p.rwl(k).q);
+        o << rec::fmt("(15X,I8,13X,F10.2,4X,F10.2,4X,F12.2)", k, p.rw(k).xw, p.rw(k).yw,
+                      p.rw(k).qw);
     }
   }
 }

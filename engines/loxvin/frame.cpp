@@ -13,8 +13,8 @@ namespace {
 template <class F>
 void each_point(Run& r, F f) {
   Problem& p = r.p;
-  for (int k = 1; k <= p.npw; ++k) f(p.pw(k).x, p.pw(k).y);
-  for (int k = 1; k <= p.nrw; ++k) f(p.rwl(k).x, p.rwl(k).y);
+  for (int k = 1; k <= p.npw; ++k) f(p.pw(k).xw, p.pw(k).yw);
+  for (int k = 1; k <= p.nrw; ++k) f(p.rw(k).xw, p.rw(k).yw);
   for (int j = 1; j <= p.nfwd; ++j) f(p.xfwd(j), p.yfwd(j));
   for (int j = 1; j <= p.nrev; ++j) f(p.xrev(j), p.yrev(j));
   f(p.xref, p.yref);

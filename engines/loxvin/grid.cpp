@@ -155,8 +155,8 @@ void wniden(Run& r) {
       yw = cy(best);
     }
   };
-  for (int k = 1; k <= p.npw; ++k) place(p.pw(k).x, p.pw(k).y);
-  for (int k = 1; k <= p.nrw; ++k) place(p.rwl(k).x, p.rwl(k).y);
+  for (int k = 1; k <= p.npw; ++k) place(p.pw(k).xw, p.pw(k).yw);
+  for (int k = 1; k <= p.nrw; ++k) place(p.rw(k).xw, p.rw(k).yw);
   if (count == 0) return;
   r.out << rec::fmt(
       "(//15X,'WELL IDENTIFICATION DATA',/15X,24('-')//15X,'WELL',5X,'NODE NO.',5X,'I.D. "

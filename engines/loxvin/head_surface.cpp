@@ -95,7 +95,7 @@ struct HeadTerms {
       : r(run),
         p(run.p),
         k(p.zkx(1)),
-        b(p.zthk(1)),
+        b(p.thick(1)),
         t(p.transm),
         bl(p.iaqtyp == 1 ? std::sqrt(k * p.bprim * b / p.kprim) : 1.0f),
         h0sq(p.hzero * p.hzero),
@@ -113,7 +113,7 @@ struct HeadTerms {
   // The unconfined squared head of one pumping well at distance rr.
   float unconfined_s(float rr, const PumpingWell& w) const {
     return h0sq - (rr * rr - w.rinf * w.rinf) * p.wrech / (2 * k) -
-           std::log(w.rinf / rr) * w.q / (kPi * k);
+           std::log(w.rinf / rr) * w.qw / (kPi * k);
   }
 };
 
@@ -123,15 +123,15 @@ void add_pumping_wells(const HeadTerms& a, HeadPoints& g) {
   for (int kw = 1; kw <= p.npw; ++kw) {
     const PumpingWell& w = p.pw(kw);
     float xi = 0, yi = 0;
-    if (p.ibound != 0) image_of(p, w.x, w.y, xi, yi);
-    const float qi = (p.iaqtyp == 2 || !a.stream) ? w.q : -w.q;
+    if (p.ibound != 0) image_of(p, w.xw, w.yw, xi, yi);
+    const float qi = (p.iaqtyp == 2 || !a.stream) ? w.qw : -w.qw;
     for (int i = 1; i <= g.npt; ++i) {
-      const float rr = a.dist(g, i, w.x, w.y, w.rw);
+      const float rr = a.dist(g, i, w.xw, w.yw, w.rw);
       if (p.iaqtyp == 0) {
-        g.h1[i] += p.ibcode == 0 ? std::log(rr) * w.q / (kTwoPi * a.t)
-                                 : hdstrp(a.r, w.x, w.y, g.px[i], g.py[i], w.q, w.rw, a.b, a.k);
+        g.h1[i] += p.ibcode == 0 ? std::log(rr) * w.qw / (kTwoPi * a.t)
+                                 : hdstrp(a.r, w.xw, w.yw, g.px[i], g.py[i], w.qw, w.rw, a.b, a.k);
       } else if (p.iaqtyp == 1) {
-        g.h1[i] -= a.k0(rr) * w.q / (kTwoPi * a.t);
+        g.h1[i] -= a.k0(rr) * w.qw / (kTwoPi * a.t);
       } else if (rr < w.rinf) {
         const float s = a.unconfined_s(rr, w);
         g.hn[i] += s > 0 ? p.hzero - std::sqrt(s) : p.hzero;
@@ -159,17 +159,17 @@ void add_pumping_wells(const HeadTerms& a, HeadPoints& g) {
 void add_recharge_wells(const HeadTerms& a, HeadPoints& g) {
   const Problem& p = a.p;
   for (int kw = 1; kw <= p.nrw; ++kw) {
-    const RechargeWell& w = p.rwl(kw);
+    const RechargeWell& w = p.rw(kw);
     float xi = 0, yi = 0;
-    if (p.ibound != 0) image_of(p, w.x, w.y, xi, yi);
-    const float qi = a.stream ? -w.q : w.q;
+    if (p.ibound != 0) image_of(p, w.xw, w.yw, xi, yi);
+    const float qi = a.stream ? -w.qw : w.qw;
     for (int i = 1; i <= g.npt; ++i) {
-      const float rr = a.dist(g, i, w.x, w.y, w.rw);
+      const float rr = a.dist(g, i, w.xw, w.yw, w.rw);
       if (p.iaqtyp == 0)
-        g.h1[i] -= p.ibcode == 0 ? std::log(rr) * w.q / (kTwoPi * a.t)
-                                 : hdstrp(a.r, w.x, w.y, g.px[i], g.py[i], w.q, w.rw, a.b, a.k);
+        g.h1[i] -= p.ibcode == 0 ? std::log(rr) * w.qw / (kTwoPi * a.t)
+                                 : hdstrp(a.r, w.xw, w.yw, g.px[i], g.py[i], w.qw, w.rw, a.b, a.k);
       else if (p.iaqtyp == 1)
-        g.h1[i] += a.k0(rr) * w.q / (kTwoPi * a.t);
+        g.h1[i] += a.k0(rr) * w.qw / (kTwoPi * a.t);
       if (p.ibound == 0) continue;
       const float ri = a.dist(g, i, xi, yi, w.rw);
       if (p.iaqtyp == 0 && p.ibcode == 0)

@@ -29,7 +29,7 @@ void semi_analytical_setup(Run& r) {
   Problem& p = r.p;
   set_working_frame(r);
   p.angle /= kDegPerRad;
-  const float u = p.gradt * p.transm / (p.zthk(1) * p.zpor(1));
+  const float u = p.gradt * p.transm / (p.thick(1) * p.poros(1));
   r.ux = u * std::cos(p.angle);
   r.uy = u * std::sin(p.angle);
   set_point_wells(r);

@@ -1,8 +1,9 @@
-// The layout of LOXVIN.SAV: its records' format texts and its table limits. The engine's reader
-// and the editor's reader and writer all follow it. An editor links the library loxvin_sav (no
-// tracing code), writes each record with rec::fmt_stored(sav::kXxx.write, ...) and reads it
-// through a rec::ProblemReader with sav::kXxx.edit (the engine reads with sav::kXxx.read, the
-// same texts: a hand-made file means the same to both).
+// The layout of LOXVIN.SAV: its records' format texts, its table limits and the problem as
+// stored, with the one routine that reads the records in their order. The engine's reader and
+// the editor's reader and writer all follow it. An editor links the library loxvin_sav (no
+// tracing code), holds a loxvin::SavProblem, reads it with read_sav (its own checks in the hook)
+// and writes each record with rec::fmt_stored(sav::kXxx.write, ...). Both read with
+// sav::kXxx.read (the editor's texts are the same): a hand-made file means the same to both.
 //
 // Records in file order ("semi" = IHDATA 0, "grid" = IHDATA 1 or 2): kTitle, kControl,
 // kStudyArea, kStep (semi), kGrid (grid), kGridLines twice (grid with IUGRID other than 1: the
@@ -15,6 +16,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "records/problem_reader.h"
@@ -29,6 +31,8 @@ inline constexpr int kMaxLines = 55;   // grid lines each way
 inline constexpr int kMinLines = 2;    // a grid direction of one line has no cells
 inline constexpr int kMaxStart = 40;   // forward and reverse start points each
 inline constexpr int kMaxPaths = 100;  // capture-zone pathlines of one well
+inline constexpr int kTitleLength = 50;
+inline constexpr int kNameLength = 30;  // the grid head file's name
 
 // The magnitudes LOXVIN's single-precision arithmetic carries, per quantity of the problem file:
 // far beyond any real study, and such that their squares, products and quotients stay finite.
@@ -140,5 +144,85 @@ inline constexpr float kMaxGridHead = 1.0e8f;
 inline bool grid_head_usable(double head) { return std::fabs(head) <= kMaxGridHead; }
 
 }  // namespace sav
+
+struct PumpingWell {
+  float xw = 0, yw = 0, qw = 0, rw = 0, rinf = 0;
+  int iczflg = 0, npath = 0;
+};
+
+struct RechargeWell {
+  float xw = 0, yw = 0, qw = 0, rw = 0;
+};
+
+// The fields of LOXVIN.SAV as stored, and the values both readers derive from them while
+// reading. Zone 1 also holds the uniform aquifer's thickness and porosity. The transmissivities
+// are kept as read (TRANSM, and TX, TY per zone): a conductivity taken back through the thickness
+// would move their last digit. A new problem is the all-zero problem.
+struct SavProblem {
+  std::string runttl = std::string(kTitleLength, ' ');
+  // The control record.
+  int iaqtyp = 0, iugrid = 0, iuaqfr = 0, ihdata = 0, inumer = 0, iunits = 0, ibcode = 0,
+      ihcalc = 0;
+  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+  float dlmax = 0;
+  // The grid of a numerical problem.
+  int ncols = 0, nrows = 0, numsch = 0;
+  rec::Table<float, kMaxLines> xgrid, ygrid;
+  float transm = 0, stripw = 0;
+  int nzones = 0;
+  rec::Table<float, kMaxZones> zxl, zxr, zyb, zyt, tx, ty, thick, poros;
+  std::string hedfil = std::string(kNameLength, ' ');
+  float tmax = 0, tcz = 0;
+  int npw = 0, nrw = 0;
+  rec::Table<PumpingWell, kMaxPumping> pw;
+  rec::Table<RechargeWell, kMaxRecharge> rw;
+  // The ambient flow, the confining bed and the recharge of a semi-analytical problem.
+  float gradt = 0, angle = 0;
+  int ibound = 0;
+  float kprim = 0, bprim = 0, wrech = 0, hzero = 0;
+  // Start points of the forward and reverse pathlines.
+  int nfwd = 0, nrev = 0;
+  rec::Table<float, kMaxStart> xfwd, yfwd, xrev, yrev;
+  // The head-plot grid, stored when IHCALC = 1.
+  int nhrows = 0, nhcols = 0;
+  float xref = 0, yref = 0, href = 0;
+
+  // Derived while reading: IVGEN 1 for a semi-analytical problem (IHDATA 0), the spacings of a
+  // uniform grid, the counts of its nodes and elements, and IFWD, IREV 1 when a group of start
+  // points is not empty.
+  int ivgen = 0;
+  float deltax = 0, deltay = 0;
+  int nnod = 0, nelem = 0;
+  int ifwd = 0, irev = 0;
+
+  // The solution option: 1 semi-analytical, 2 numerical.
+  int isol() const { return ihdata == 0 ? 1 : 2; }
+};
+
+// The parts of the file after which read_sav lets its caller check and derive values: the
+// control record, the grid's counts, its lines (generated or read), the uniform aquifer, the
+// zone count and each zone, the well counts and each pumping well, the ambient flow, the two
+// start-point counts and the head-plot grid.
+enum class SavPart {
+  Control,
+  Grid,
+  GridLines,
+  Aquifer,
+  ZoneCount,
+  Zone,
+  WellCounts,
+  Pumping,
+  Flow,
+  ForwardCount,
+  ReverseCount,
+  HeadGrid
+};
+
+// Reads the records of LOXVIN.SAV in order into `p`, calling `after(part, k)` once each part is
+// read (k the zone of SavPart::Zone, the well of SavPart::Pumping, else 0); the hook refuses
+// values through `rd`. Reading stops at the first failure; the values read before it stay. A
+// count is used only when the hook leaves it within its table.
+void read_sav(rec::ProblemReader& rd, SavProblem& p,
+              const std::function<void(SavPart part, int k)>& after);
 
 }  // namespace loxvin

@@ -45,15 +45,15 @@ void grid_seed(const Run& r, int k, ZoneStart& s) {
   s.icol = je + 1;
   s.irow = ie + 1;
   const int zone = p.iuaqfr == 1 ? 1 : g.iezone(s.element);
-  s.porosity = p.zpor(zone);
-  s.thickness = p.zthk(zone);
+  s.porosity = p.poros(zone);
+  s.thickness = p.thick(zone);
 }
 
 void apply_seed(Run& r, const ZoneStart& s, const PumpingWell& w) {
   const Grid& g = *r.g;
   Tracking& t = r.t;
-  t.xlast = w.x;
-  t.ylast = w.y;
+  t.xlast = w.xw;
+  t.ylast = w.yw;
   t.ielno = s.element;
   t.icol = s.icol;
   t.irow = s.irow;
@@ -179,11 +179,11 @@ ZoneStart zone_start(const Run& r, int k) {
   const PumpingWell& w = p.pw(k);
   ZoneStart s;
   s.n = w.npath <= 2 ? 20 : w.npath;
-  const float qabs = std::fabs(w.q) < 1e-5f ? 0.1f : std::fabs(w.q);
+  const float qabs = std::fabs(w.qw) < 1e-5f ? 0.1f : std::fabs(w.qw);
   if (p.ivgen == 1) {
     s.rstart = w.rw;
-    s.porosity = p.zpor(1);
-    s.thickness = p.zthk(1);
+    s.porosity = p.poros(1);
+    s.thickness = p.thick(1);
   } else {
     grid_seed(r, k, s);
   }
@@ -203,7 +203,7 @@ void start_zone_pathline(Run& r, const ZoneStart& s, int k, int m) {
   Tracking& t = r.t;
   const float ang = static_cast<float>(m - 1) * kTwoPi / static_cast<float>(s.n);
   t.telap = s.tstart;
-  float xs = w.x + s.rstart * std::cos(ang), ys = w.y + s.rstart * std::sin(ang);
+  float xs = w.xw + s.rstart * std::cos(ang), ys = w.yw + s.rstart * std::sin(ang);
   if (p.ivgen != 1) {
     // The grid ends at the study area: the part of a well's start circle that lies beyond
     // its edge (a well on or next to the edge) starts on the edge, not where no head is.

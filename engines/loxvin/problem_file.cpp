@@ -1,10 +1,9 @@
-// Reading LOXVIN.SAV: its records in order, each present only under its condition, and the
-// values the reader derives. A hand-made file may hold anything, so every count is checked
+// The engine's reading of LOXVIN.SAV: the records in order (read_sav), the checks of each part
+// and the conductivities the engine derives. A hand-made file may hold anything, so every count is checked
 // against its table and every value the engine divides by is checked before it is used: such a
 // file reads as a read error with its reason instead of overrunning a table or filling the
 // results with NaN. The bounds of the values stand beside the file's layout (loxvin_sav.h).
 #include <cmath>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,161 +27,70 @@ bool positive(float v) { return std::isfinite(v) && v > 0; }
 
 std::string numbered(const char* what, int k) { return what + std::to_string(k) + ": "; }
 
-// Records 1 to 4: the title, the options (which decide the records that follow), the study
-// area and the step length of the semi-analytical option.
-void read_options(ProblemReader& rd, Problem& p) {
-  rd(sav::kTitle.read, p.runttl);
-  p.isol = 2;
-  p.ivgen = 0;
-  if (!rd(sav::kControl.read, p.iaqtyp, p.iugrid, p.iuaqfr, p.ihdata, p.inumer, p.iunits, p.ibcode,
-          p.ihcalc)) {
-    return;
-  }
-  rd.require(in_range(p.iaqtyp, 0, 2), "AQUIFER TYPE MUST BE 0 TO 2");
-  rd.require(in_range(p.ihdata, 0, 2), "HEAD DATA OPTION MUST BE 0 TO 2");
-  rd.require(in_range(p.ibcode, 0, 8), "STRIP OPTION MUST BE 0 TO 8");
-  if (p.ihdata == 0) {
-    p.isol = 1;
-    p.ivgen = 1;
-    p.iuaqfr = 1;
-  }
-  rd(sav::kStudyArea.read, p.xmin, p.xmax, p.ymin, p.ymax);
-  if (p.ivgen == 1) rd(sav::kStep.read, p.dlmax);
-}
-
-// The grid lines of the numerical option: generated uniformly over the study area, or read.
-void uniform_lines(Problem& p) {
-  p.deltax = sav::uniform_lines(p.xmin, p.xmax, p.ncols, p.xgrid);
-  p.deltay = sav::uniform_lines(p.ymin, p.ymax, p.nrows, p.ygrid);
-}
-
-void read_lines(ProblemReader& rd, Problem& p) {
-  rd.read(sav::kGridLines.read, {p.xgrid.range(1, p.ncols)});
-  if (!rd.read(sav::kGridLines.read, {p.ygrid.range(1, p.nrows)})) return;
-  p.xmin = p.xgrid(1);
-  p.xmax = p.xgrid(p.ncols);
-  p.ymin = p.ygrid(1);
-  p.ymax = p.ygrid(p.nrows);
-}
-
-// Record 5 and the grid lines (numerical option).
-void read_grid(ProblemReader& rd, Problem& p) {
-  if (p.ihdata <= 0 || !rd(sav::kGrid.read, p.ncols, p.nrows, p.numsch)) return;
-  // A grid needs two lines each way: one line has no cells and divides by zero.
-  if (!rd.require(
-          in_range(p.ncols, kMinLines, kMaxLines) && in_range(p.nrows, kMinLines, kMaxLines),
-          "GRID NEEDS 2 TO 55 LINES EACH WAY")) {
-    return;
-  }
-  if (p.iugrid == 1) {
-    uniform_lines(p);
-  } else {
-    read_lines(rd, p);
-  }
-  rd.require(ascending(p.xgrid, p.ncols) && ascending(p.ygrid, p.nrows), "GRID LINES MUST ASCEND");
-  p.nnod = p.nrows * p.ncols;
-  p.nelem = (p.nrows - 1) * (p.ncols - 1);
-}
-
 // A transmissivity as read, before the conductivity is taken from it.
 void transmissivity(ProblemReader& rd, float t, const std::string& zone) {
   rd.require_within(t, kMaxTransmissivity, zone + "TRANSMISSIVITY", kMinTransmissivity);
 }
 
-// Record 6 (a uniform aquifer, zone 1 alone) or the material zones.
-void read_aquifer(ProblemReader& rd, Problem& p) {
-  if (p.iuaqfr == 1) {
-    if (!rd(sav::kAquifer.read, p.transm, p.thick, p.poros, p.stripw)) return;
-    transmissivity(rd, p.transm, "");
-    p.nzones = 1;
-    p.zthk(1) = p.thick;
-    p.zpor(1) = p.poros;
-    if (rd.require(positive(p.thick), "THICKNESS MUST BE ABOVE 0")) {
-      p.zkx(1) = p.zky(1) = p.transm / p.thick;
-    }
-    return;
-  }
-  if (!rd(sav::kZoneCount.read, p.nzones)) return;
-  rd.require(in_range(p.nzones, 1, kMaxZones), "ZONES MUST BE 1 TO 200");
-  for (int k = 1; rd.ok() && k <= p.nzones; ++k) {
-    int izone = 0;
-    float tx = 0, ty = 0;
-    rd(sav::kZoneNumber.read, izone);
-    rd(sav::kZoneArea.read, p.zxl(k), p.zxr(k), p.zyb(k), p.zyt(k));
-    if (!rd(sav::kZoneProperties.read, tx, ty, p.thick, p.poros)) return;
-    transmissivity(rd, tx, numbered("ZONE ", k));
-    transmissivity(rd, ty, numbered("ZONE ", k));
-    p.zthk(k) = p.thick;
-    p.zpor(k) = p.poros;
-    if (!rd.require(positive(p.thick), numbered("ZONE ", k) + "THICKNESS MUST BE ABOVE 0")) return;
-    p.zkx(k) = tx / p.thick;
-    p.zky(k) = ty / p.thick;
+// The conductivities of zone k (the uniform aquifer is zone 1) from its transmissivities and
+// its thickness, which must be above 0.
+void conductivities(ProblemReader& rd, Problem& p, int k, float tx, float ty,
+                    const std::string& zone) {
+  transmissivity(rd, tx, zone);
+  transmissivity(rd, ty, zone);
+  if (rd.require(positive(p.thick(k)), zone + "THICKNESS MUST BE ABOVE 0")) {
+    p.zkx(k) = tx / p.thick(k);
+    p.zky(k) = ty / p.thick(k);
   }
 }
 
-// Records 7 to 11: the grid head file, the times and the wells.
-void read_wells(ProblemReader& rd, Problem& p) {
-  if (p.ihdata >= 1) rd(sav::kHeadFile.read, p.hedfil);
-  rd(sav::kTimes.read, p.tmax, p.tcz);
-  if (!rd(sav::kWellCounts.read, p.npw, p.nrw)) return;
-  rd.require(in_range(p.npw, 0, kMaxPumping), "PUMPING WELLS MUST BE 0 TO 50");
-  rd.require(in_range(p.nrw, 0, kMaxRecharge), "RECHARGE WELLS MUST BE 0 TO 20");
-  for (int k = 1; rd.ok() && k <= p.npw; ++k) {
-    int iwell = 0;
-    PumpingWell& w = p.pw(k);
-    if (p.ivgen == 1) {
-      rd(sav::kPumpingSemi.read, iwell, w.x, w.y, w.q, w.rw, w.iczflg, w.npath, w.rinf);
-    } else {
-      rd(sav::kPumpingGrid.read, iwell, w.x, w.y, w.q, w.iczflg, w.npath);
-    }
-    rd.require(w.npath <= kMaxPaths, numbered("WELL ", k) + "MORE THAN 100 PATHLINES");
+// The checks of each part as it is read, where a value decides what follows (a count, the
+// option) or what the reader derives from it (the conductivities).
+void check_part(ProblemReader& rd, Problem& p, SavPart part, int k) {
+  switch (part) {
+    case SavPart::Control:
+      rd.require(in_range(p.iaqtyp, 0, 2), "AQUIFER TYPE MUST BE 0 TO 2");
+      rd.require(in_range(p.ihdata, 0, 2), "HEAD DATA OPTION MUST BE 0 TO 2");
+      rd.require(in_range(p.ibcode, 0, 8), "STRIP OPTION MUST BE 0 TO 8");
+      break;
+    case SavPart::Grid:
+      // A grid needs two lines each way: one line has no cells and divides by zero.
+      rd.require(in_range(p.ncols, kMinLines, kMaxLines) && in_range(p.nrows, kMinLines, kMaxLines),
+                 "GRID NEEDS 2 TO 55 LINES EACH WAY");
+      break;
+    case SavPart::GridLines:
+      rd.require(ascending(p.xgrid, p.ncols) && ascending(p.ygrid, p.nrows),
+                 "GRID LINES MUST ASCEND");
+      break;
+    case SavPart::Aquifer:
+      p.nzones = 1;
+      conductivities(rd, p, 1, p.transm, p.transm, "");
+      break;
+    case SavPart::ZoneCount:
+      rd.require(in_range(p.nzones, 1, kMaxZones), "ZONES MUST BE 1 TO 200");
+      break;
+    case SavPart::Zone:
+      conductivities(rd, p, k, p.tx(k), p.ty(k), numbered("ZONE ", k));
+      break;
+    case SavPart::WellCounts:
+      rd.require(in_range(p.npw, 0, kMaxPumping), "PUMPING WELLS MUST BE 0 TO 50");
+      rd.require(in_range(p.nrw, 0, kMaxRecharge), "RECHARGE WELLS MUST BE 0 TO 20");
+      break;
+    case SavPart::Pumping:
+      rd.require(p.pw(k).npath <= kMaxPaths, numbered("WELL ", k) + "MORE THAN 100 PATHLINES");
+      break;
+    case SavPart::Flow:
+      rd.require(in_range(p.ibound, -4, 4), "BOUNDARY MUST BE -4 TO 4");
+      break;
+    case SavPart::ForwardCount:
+      rd.require(in_range(p.nfwd, 0, kMaxStart), "FORWARD START POINTS MUST BE 0 TO 40");
+      break;
+    case SavPart::ReverseCount:
+      rd.require(in_range(p.nrev, 0, kMaxStart), "REVERSE START POINTS MUST BE 0 TO 40");
+      break;
+    case SavPart::HeadGrid:
+      break;
   }
-  for (int k = 1; rd.ok() && k <= p.nrw; ++k) {
-    int iwell = 0;
-    RechargeWell& w = p.rwl(k);
-    if (p.ivgen == 1) {
-      rd(sav::kRechargeSemi.read, iwell, w.x, w.y, w.q, w.rw);
-    } else {
-      rd(sav::kRechargeGrid.read, iwell, w.x, w.y, w.q);
-    }
-  }
-}
-
-// Records 12 to 14: the ambient flow, the confining bed and the recharge (semi-analytical).
-void read_ambient_flow(ProblemReader& rd, Problem& p) {
-  if (p.ivgen != 1) return;
-  if (rd(sav::kFlow.read, p.gradt, p.angle, p.ibound)) {
-    rd.require(in_range(p.ibound, -4, 4), "BOUNDARY MUST BE -4 TO 4");
-  }
-  if (p.iaqtyp == 1) rd(sav::kLeaky.read, p.kprim, p.bprim);
-  if (p.iaqtyp == 2) rd(sav::kUnconfined.read, p.wrech, p.hzero);
-}
-
-// One group of start points: its count, then a record per point.
-void read_starts(ProblemReader& rd, const rec::RecordFormat& format, const char* group, int& n,
-                 int& flag, rec::Table<float, kMaxStart>& x, rec::Table<float, kMaxStart>& y) {
-  flag = 0;
-  if (!rd(sav::kStartCount.read, n)) return;
-  if (!rd.require(in_range(n, 0, kMaxStart), std::string(group) + " START POINTS MUST BE 0 TO 40"))
-    return;
-  if (n > 0) flag = 1;
-  for (int j = 1; rd.ok() && j <= n; ++j) {
-    int ipath = 0;
-    rd(format.read, ipath, x(j), y(j));
-  }
-}
-
-// Records 15 and 16: the forward and the reverse start points.
-void read_start_points(ProblemReader& rd, Problem& p) {
-  read_starts(rd, sav::kForwardStart, "FORWARD", p.nfwd, p.ifwd, p.xfwd, p.yfwd);
-  if (rd.ok()) read_starts(rd, sav::kReverseStart, "REVERSE", p.nrev, p.irev, p.xrev, p.yrev);
-}
-
-// Record 17. Heads on the head-plot grid come from the analytical solution: a numerical problem
-// keeps no head-plot grid, whatever flag it carries.
-void read_head_grid(ProblemReader& rd, Problem& p) {
-  if (p.ihcalc == 1) rd(sav::kHeadGrid.read, p.nhrows, p.nhcols, p.xref, p.yref, p.href);
-  if (p.ihdata > 0) p.ihcalc = 0;
 }
 
 // The values the semi-analytical velocities divide by or take roots of.
@@ -231,19 +139,19 @@ void check_magnitudes(ProblemReader& rd, const Problem& p) {
   for (int k = 1; k <= (p.iuaqfr == 1 ? 1 : p.nzones); ++k) {
     const std::string zone = p.iuaqfr == 1 ? std::string() : numbered("ZONE ", k);
     if (p.iuaqfr != 1) check_lengths(rd, {p.zxl(k), p.zxr(k), p.zyb(k), p.zyt(k)}, zone + "AREA");
-    rd.require_within(p.zthk(k), kMaxLength, zone + "THICKNESS", kMinLength);
+    rd.require_within(p.thick(k), kMaxLength, zone + "THICKNESS", kMinLength);
   }
   for (int k = 1; k <= p.npw; ++k) {
     const PumpingWell& w = p.pw(k);
-    check_lengths(rd, {w.x, w.y, w.rinf}, numbered("WELL ", k) + "POSITION OR RADIUS");
+    check_lengths(rd, {w.xw, w.yw, w.rinf}, numbered("WELL ", k) + "POSITION OR RADIUS");
     rd.require_within(w.rw, kMaxLength, numbered("WELL ", k) + "RADIUS", kMinLength);
-    rd.require_within(w.q, kMaxRate, numbered("WELL ", k) + "RATE");
+    rd.require_within(w.qw, kMaxRate, numbered("WELL ", k) + "RATE");
   }
   for (int k = 1; k <= p.nrw; ++k) {
-    const RechargeWell& w = p.rwl(k);
-    check_lengths(rd, {w.x, w.y}, numbered("RECHARGE WELL ", k) + "POSITION");
+    const RechargeWell& w = p.rw(k);
+    check_lengths(rd, {w.xw, w.yw}, numbered("RECHARGE WELL ", k) + "POSITION");
     rd.require_within(w.rw, kMaxLength, numbered("RECHARGE WELL ", k) + "RADIUS", kMinLength);
-    rd.require_within(w.q, kMaxRate, numbered("RECHARGE WELL ", k) + "RATE");
+    rd.require_within(w.qw, kMaxRate, numbered("RECHARGE WELL ", k) + "RATE");
   }
   if (p.ivgen == 1) {
     rd.require_within(p.bprim, kMaxLength, "CONFINING BED THICKNESS", kMinLength);
@@ -262,7 +170,7 @@ void check_values(ProblemReader& rd, const Problem& p) {
   rd.require(p.xmax > p.xmin && p.ymax > p.ymin, "STUDY AREA IS EMPTY");
   check_magnitudes(rd, p);
   for (int k = 1; k <= (p.iuaqfr == 1 ? 1 : p.nzones); ++k) {
-    rd.require(positive(p.zthk(k)) && positive(p.zpor(k)),
+    rd.require(positive(p.thick(k)) && positive(p.poros(k)),
                numbered("ZONE ", k) + "THICKNESS AND POROSITY MUST BE ABOVE 0");
   }
   bool flagged = false;
@@ -276,11 +184,10 @@ void check_values(ProblemReader& rd, const Problem& p) {
 
 rec::ReadOutcome read_problem(std::istream& in, Problem& p) {
   ProblemReader rd(in);
-  using Part = void (*)(ProblemReader&, Problem&);
-  for (Part part : {read_options, read_grid, read_aquifer, read_wells, read_ambient_flow,
-                    read_start_points, read_head_grid}) {
-    if (rd.ok()) part(rd, p);
-  }
+  read_sav(rd, p, [&](SavPart part, int k) { check_part(rd, p, part, k); });
+  // Heads on the head-plot grid come from the analytical solution: a numerical problem keeps no
+  // head-plot grid, whatever flag it carries.
+  if (p.ihdata > 0) p.ihcalc = 0;
   if (rd.ok()) check_values(rd, p);
   return rd.outcome();
 }

@@ -25,44 +25,10 @@ inline constexpr float kPi = 3.1416f;
 inline constexpr float kTwoPi = 6.2832f;
 inline constexpr float kDegPerRad = 57.29578f;
 
-struct PumpingWell {
-  float x = 0, y = 0, q = 0, rw = 0, rinf = 0;
-  int iczflg = 0, npath = 0;
-};
-
-struct RechargeWell {
-  float x = 0, y = 0, q = 0, rw = 0;
-};
-
-// The problem file's fields and what the reader derives from them.
-struct Problem {
-  std::string runttl;
-  int iaqtyp = 0, iugrid = 0, iuaqfr = 0, ihdata = 0, inumer = 0, iunits = 0, ibcode = 0,
-      ihcalc = 0;
-  int isol = 0, ivgen = 0;
-  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-  float dlmax = 0;
-  int ncols = 0, nrows = 0, numsch = 0;
-  rec::Table<float, kMaxLines> xgrid, ygrid;
-  float deltax = 0, deltay = 0;
-  int nnod = 0, nelem = 0;
-  float transm = 0, thick = 0, poros = 0, stripw = 0;
-  int nzones = 0;
-  rec::Table<float, kMaxZones> zxl, zxr, zyb, zyt, zthk, zpor, zkx, zky;
-  std::string hedfil;
-  float tmax = 0, tcz = 0;
-  int npw = 0, nrw = 0;
-  rec::Table<PumpingWell, kMaxPumping> pw;
-  rec::Table<RechargeWell, kMaxRecharge> rwl;
-  float gradt = 0, angle = 0;
-  int ibound = 0;
-  float kprim = 0, bprim = 0, wrech = 0, hzero = 0;
-  int nfwd = 0, nrev = 0;
-  rec::Table<float, kMaxStart> xfwd, yfwd, xrev, yrev;
-  // The head-plot grid of record 17, kept apart from the grid-line counts.
-  int nhrows = 0, nhcols = 0;
-  float xref = 0, yref = 0, href = 0;
-  int ifwd = 0, irev = 0;
+// The problem as read, with the conductivities the reader derives from the transmissivities:
+// TX/THICK and TY/THICK per zone, TRANSM/THICK for the uniform aquifer.
+struct Problem : SavProblem {
+  rec::Table<float, kMaxZones> zkx, zky;
 };
 
 // Cell-face velocities of one element.

@@ -130,11 +130,11 @@ bool pcheck(Run& r, float& xn, float& yn, float& vx, float& vy) {
     if (p.npw > 0 && t.idir == 1) {
       searched = true;
       for (int k = 1; k <= p.npw; ++k)
-        if (capture(p.pw(k).x, p.pw(k).y)) break;
+        if (capture(p.pw(k).xw, p.pw(k).yw)) break;
     } else if (p.nrw > 0 && t.idir == -1) {
       searched = true;
       for (int k = 1; k <= p.nrw; ++k)
-        if (capture(p.rwl(k).x, p.rwl(k).y)) break;
+        if (capture(p.rw(k).xw, p.rw(k).yw)) break;
     }
     if (!searched && dl / (t.dxel + t.dyel) <= 0.005f) t.ihalt = true;
   }

@@ -53,7 +53,7 @@ template <class Wells>
 void confined_wells(const Run& r, const Wells& wells, int n, const PointWells& points,
                     const PointWells& images, float sign, float x, float y, float& vx, float& vy) {
   const Problem& p = r.p;
-  const float b = p.zthk(1), por = p.zpor(1);
+  const float b = p.thick(1), por = p.poros(1);
   float sx = 0, sy = 0;
   if (p.ibcode == 0) {
     add_point_terms(points, x, y, b, sign, sx, sy);
@@ -61,7 +61,7 @@ void confined_wells(const Run& r, const Wells& wells, int n, const PointWells& p
     for (int k = 1; k <= n; ++k) {
       const auto& w = wells(k);
       float fx = 0, fy = 0;
-      dfxfy(r, w.x, w.y, x, y, w.q / (4 * b * p.stripw), fx, fy);
+      dfxfy(r, w.xw, w.yw, x, y, w.qw / (4 * b * p.stripw), fx, fy);
       sx += sign * fx;
       sy += sign * fy;
     }
@@ -175,17 +175,17 @@ void set_points(const Problem& p, const Wells& wells, int n, PointWells& points,
   points.n = images.n = n;
   for (int k = 1; k <= n; ++k) {
     const auto& w = wells(k);
-    points.xw[k - 1] = w.x;
-    points.yw[k - 1] = w.y;
-    points.q[k - 1] = w.q;
-    if (p.ibound != 0) image_of(p, w.x, w.y, images.xw[k - 1], images.yw[k - 1]);
-    images.q[k - 1] = image_rate(p, w.q);
+    points.xw[k - 1] = w.xw;
+    points.yw[k - 1] = w.yw;
+    points.q[k - 1] = w.qw;
+    if (p.ibound != 0) image_of(p, w.xw, w.yw, images.xw[k - 1], images.yw[k - 1]);
+    images.q[k - 1] = image_rate(p, w.qw);
   }
 }
 
 void set_point_wells(Run& r) {
   set_points(r.p, r.p.pw, r.p.npw, r.pumping, r.pumping_images);
-  set_points(r.p, r.p.rwl, r.p.nrw, r.recharge, r.recharge_images);
+  set_points(r.p, r.p.rw, r.p.nrw, r.recharge, r.recharge_images);
 }
 
 void convel(Run& r, float x, float y, float& vx, float& vy) {
@@ -194,7 +194,7 @@ void convel(Run& r, float x, float y, float& vx, float& vy) {
   if (r.p.npw > 0)
     confined_wells(r, r.p.pw, r.p.npw, r.pumping, r.pumping_images, -1.0f, x, y, vx, vy);
   if (r.p.nrw > 0)
-    confined_wells(r, r.p.rwl, r.p.nrw, r.recharge, r.recharge_images, 1.0f, x, y, vx, vy);
+    confined_wells(r, r.p.rw, r.p.nrw, r.recharge, r.recharge_images, 1.0f, x, y, vx, vy);
 }
 
 void lcf(const Run& r, float x, float y, float q, float xw, float yw, float& fx, float& fy) {
@@ -203,7 +203,7 @@ void lcf(const Run& r, float x, float y, float q, float xw, float yw, float& fx,
   const float rr = std::sqrt((xw - x) * (xw - x) + (yw - y) * (yw - y));
   if (rr <= 0) return;
   const float l = std::sqrt(p.bprim / p.kprim * p.transm);
-  const float f = q / (2 * kPi * p.zthk(1) * l);
+  const float f = q / (2 * kPi * p.thick(1) * l);
   const float k1 = drelan::bessk1(rr / l);
   fx = (xw - x) * k1 * f / rr;
   fy = (yw - y) * k1 * f / rr;
@@ -218,22 +218,22 @@ void lconvel(Run& r, float x, float y, float& vx, float& vy) {
     vx += fx;
     vy += fy;
   };
-  for (int k = 1; k <= p.npw; ++k) add(p.pw(k).q, p.pw(k).x, p.pw(k).y);
+  for (int k = 1; k <= p.npw; ++k) add(p.pw(k).qw, p.pw(k).xw, p.pw(k).yw);
   if (p.ibound != 0)
     for (int k = 1; k <= p.npw; ++k) {
       float xi, yi;
-      image_of(p, p.pw(k).x, p.pw(k).y, xi, yi);
-      add(image_rate(p, p.pw(k).q), xi, yi);
+      image_of(p, p.pw(k).xw, p.pw(k).yw, xi, yi);
+      add(image_rate(p, p.pw(k).qw), xi, yi);
     }
-  for (int k = 1; k <= p.nrw; ++k) add(-p.rwl(k).q, p.rwl(k).x, p.rwl(k).y);
+  for (int k = 1; k <= p.nrw; ++k) add(-p.rw(k).qw, p.rw(k).xw, p.rw(k).yw);
   if (p.ibound != 0)
     for (int k = 1; k <= p.nrw; ++k) {
       float xi, yi;
-      image_of(p, p.rwl(k).x, p.rwl(k).y, xi, yi);
-      add(-image_rate(p, p.rwl(k).q), xi, yi);
+      image_of(p, p.rw(k).xw, p.rw(k).yw, xi, yi);
+      add(-image_rate(p, p.rw(k).qw), xi, yi);
     }
-  vx = vx / p.zpor(1) + r.ux;
-  vy = vy / p.zpor(1) + r.uy;
+  vx = vx / p.poros(1) + r.ux;
+  vy = vy / p.poros(1) + r.uy;
 }
 
 void uncvel(Run& r, float x, float y, float& vx, float& vy) {
@@ -247,16 +247,16 @@ void uncvel(Run& r, float x, float y, float& vx, float& vy) {
     const PumpingWell& w = p.pw(k);
     float ri = w.rinf;
     if (p.wrech >= 1e-8f) {
-      const float balance = w.q / (kPi * p.wrech);
+      const float balance = w.qw / (kPi * p.wrech);
       if (balance > 0) ri = std::min(std::sqrt(balance), w.rinf);
     }
     Term& t = terms[n++];
-    ucf(r, x, y, w.q, w.x, w.y, ri, t.dh, t.fx, t.fy);
+    ucf(r, x, y, w.qw, w.xw, w.yw, ri, t.dh, t.fx, t.fy);
     if (p.ibound != 0) {
       float xi, yi;
-      image_of(p, w.x, w.y, xi, yi);
+      image_of(p, w.xw, w.yw, xi, yi);
       Term& ti = terms[n++];
-      ucf(r, x, y, image_rate(p, w.q), xi, yi, ri, ti.dh, ti.fx, ti.fy);
+      ucf(r, x, y, image_rate(p, w.qw), xi, yi, ri, ti.dh, ti.fx, ti.fy);
     }
   }
   const float h02 = p.hzero * p.hzero;
@@ -278,8 +278,8 @@ void uncvel(Run& r, float x, float y, float& vx, float& vy) {
     vx += hk / ht * terms[i].fx;
     vy += hk / ht * terms[i].fy;
   }
-  vx = vx / p.zpor(1) + r.ux;
-  vy = vy / p.zpor(1) + r.uy;
+  vx = vx / p.poros(1) + r.ux;
+  vy = vy / p.poros(1) + r.uy;
 }
 
 void analytic_velocity(Run& r, float x, float y, float& vx, float& vy) {

@@ -37,19 +37,19 @@ kit::ProgramExit run_loxvin() {
 
 TEST(PrelxFiles, EngineReadsWhatTheSessionsWrote) {
   const loxvin::Problem semi = engine_read(kSemi);
-  EXPECT_EQ(semi.isol, 1);
+  EXPECT_EQ(semi.isol(), 1);
   EXPECT_EQ(semi.npw, 2);
   EXPECT_EQ(semi.pw(1).iczflg, 1);
   EXPECT_EQ(semi.pw(1).npath, 20);
   EXPECT_EQ(semi.pw(2).iczflg, 0);
-  EXPECT_FLOAT_EQ(semi.pw(2).q, 200.0f);
+  EXPECT_FLOAT_EQ(semi.pw(2).qw, 200.0f);
   EXPECT_FLOAT_EQ(semi.zkx(1), 10.0f);
   EXPECT_FLOAT_EQ(semi.dlmax, 10.0f);
   EXPECT_EQ(semi.nrev, 1);
   EXPECT_FLOAT_EQ(semi.xrev(1), 500.6f);
 
   const loxvin::Problem num = engine_read(kNumerical);
-  EXPECT_EQ(num.isol, 2);
+  EXPECT_EQ(num.isol(), 2);
   EXPECT_EQ(num.nnod, 6);
   EXPECT_EQ(num.nelem, 2);
   EXPECT_EQ(num.numsch, 1);

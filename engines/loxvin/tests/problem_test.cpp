@@ -52,18 +52,18 @@ TEST(LoxvinProblemFile, SemiAnalyticalRecords) {
   s.href = 50;
   Problem p;
   ASSERT_EQ(read(sav_text(s), p), rec::ReadStatus::Ok);
-  EXPECT_EQ(p.isol, 1);
+  EXPECT_EQ(p.isol(), 1);
   EXPECT_EQ(p.ivgen, 1);
   EXPECT_EQ(p.iuaqfr, 1);
   EXPECT_FLOAT_EQ(p.dlmax, 10);
   EXPECT_FLOAT_EQ(p.zkx(1), 10);
   EXPECT_FLOAT_EQ(p.zky(1), 10);
-  EXPECT_FLOAT_EQ(p.zpor(1), 0.25f);
+  EXPECT_FLOAT_EQ(p.poros(1), 0.25f);
   EXPECT_EQ(p.npw, 1);
   EXPECT_FLOAT_EQ(p.pw(1).rw, 0.5f);
   EXPECT_EQ(p.pw(1).npath, 20);
-  EXPECT_FLOAT_EQ(p.rwl(1).q, 500);
-  EXPECT_FLOAT_EQ(p.rwl(1).rw, 0.3f);
+  EXPECT_FLOAT_EQ(p.rw(1).qw, 500);
+  EXPECT_FLOAT_EQ(p.rw(1).rw, 0.3f);
   EXPECT_FLOAT_EQ(p.kprim, 0.001f);
   EXPECT_FLOAT_EQ(p.bprim, 2);
   EXPECT_FLOAT_EQ(p.gradt, 0.0015f);
@@ -90,7 +90,7 @@ TEST(LoxvinProblemFile, NumericalRecords) {
   ProblemInput s = numerical();
   Problem p;
   ASSERT_EQ(read(sav_text(s), p), rec::ReadStatus::Ok);
-  EXPECT_EQ(p.isol, 2);
+  EXPECT_EQ(p.isol(), 2);
   EXPECT_EQ(p.ivgen, 0);
   for (int i = 1; i <= 11; ++i) EXPECT_NEAR(p.xgrid(i), 10.0f * (i - 1), 1e-4) << i;
   EXPECT_NEAR(p.ygrid(6), 50, 1e-4);
@@ -117,7 +117,7 @@ TEST(LoxvinProblemFile, NumericalRecords) {
   EXPECT_EQ(z.nzones, 2);
   EXPECT_FLOAT_EQ(z.zkx(2), 60);
   EXPECT_FLOAT_EQ(z.zky(2), 6);
-  EXPECT_FLOAT_EQ(z.zpor(2), 0.3f);
+  EXPECT_FLOAT_EQ(z.poros(2), 0.3f);
 }
 
 // A recharge well's line ends after its rate: whatever follows is no capture flag.
@@ -131,7 +131,7 @@ TEST(LoxvinProblemFile, RechargeLineCarriesNoCaptureFlag) {
   text.insert(at + line.size() - 1, "    1   20");
   Problem p;
   ASSERT_EQ(read(text, p), rec::ReadStatus::Ok);
-  EXPECT_FLOAT_EQ(p.rwl(1).q, 300);
+  EXPECT_FLOAT_EQ(p.rw(1).qw, 300);
   EXPECT_EQ(p.nrw, 1);
 }
 
@@ -305,18 +305,39 @@ TEST(LoxvinProblemFile, BoundsBelowAndAtTheBounds) {
   }
 }
 
-// The echo shows the transmissivity as read, not taken back through the conductivity.
-TEST(LoxvinProblemFile, EchoKeepsTheTransmissivity) {
-  testsupport::TempDir dir;
-  ProblemInput s = radial();
-  s.transm = 805354.7f;
-  s.thick = 89;
-  Result r;
-  run_in(r, sav_text(s));
-  EXPECT_EQ(r.end.code, 0);
-  EXPECT_NE(r.out.find("TRANSMISSIVITY (M**2/DAY OR FT**2/DAY).............  805354.688"),
-            std::string::npos)
-      << r.out.substr(0, 2000);
+// The echo shows the transmissivities as read, not taken back through the conductivity:
+// 805354.7 over a thickness of 89 would come back as 805354.625.
+TEST(LoxvinProblemFile, EchoKeepsTheTransmissivities) {
+  ProblemInput uniform = radial();
+  uniform.transm = 805354.7f;
+  uniform.thick = 89;
+  ProblemInput zoned = numerical();
+  zoned.iuaqfr = 0;
+  zoned.zones = {Zone{0, 100, 0, 50, 805354.7f, 805354.7f, 89, 0.2f}};
+  const struct {
+    const char* what;
+    ProblemInput input;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"uniform aquifer",
+       uniform,
+       {"TRANSMISSIVITY (M**2/DAY OR FT**2/DAY).............  805354.688"}},
+      {"material zone",
+       zoned,
+       {"TRANSMISSIVITY IN X-DIRECTION (M**2 OR FT**2/DAY)..  805354.688",
+        "TRANSMISSIVITY IN Y-DIRECTION (M**2 OR FT**2/DAY)..  805354.688"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::TempDir dir;
+    const auto level = [](double x, double) { return 20.0 - 0.01 * x; };
+    Result r;
+    run_in(r, sav_text(c.input),
+           c.input.ihdata > 0 ? heads_text(lines(0, 100, 11), lines(0, 50, 6), level) : "");
+    EXPECT_EQ(r.end.code, 0);
+    for (const std::string& line : c.lines)
+      EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out.substr(0, 3000);
+  }
 }
 
 TEST(LoxvinProblemFile, MalformedAndShortFiles) {

@@ -201,15 +201,15 @@ TEST(LoxvinVelocity, ConfinedSumRunsOverTheWellsInTheirOrder) {
     Bench b(s);
     const loxvin::Run& r = *b;
     const Problem& p = r.p;
-    const float thick = p.zthk(1), por = p.zpor(1);
+    const float thick = p.thick(1), por = p.poros(1);
     auto kind = [&](auto& wells, int n, float sign, float x, float y, float& vx, float& vy) {
       for (bool images : {false, true}) {
         if (images && p.ibound == 0) break;
         float sx = 0, sy = 0;
         for (int k = 1; k <= n; ++k) {
-          float xw = wells(k).x, yw = wells(k).y, q = wells(k).q;
+          float xw = wells(k).xw, yw = wells(k).yw, q = wells(k).qw;
           if (images) {
-            image_of(p, wells(k).x, wells(k).y, xw, yw);
+            image_of(p, wells(k).xw, wells(k).yw, xw, yw);
             if (p.ibound < 0) q = -q;
           }
           const float dx = x - xw, dy = y - yw;
@@ -227,7 +227,7 @@ TEST(LoxvinVelocity, ConfinedSumRunsOverTheWellsInTheirOrder) {
     for (const auto& [x, y] : points) {
       float vx = r.ux, vy = r.uy;
       kind(p.pw, p.npw, -1.0f, x, y, vx, vy);
-      kind(p.rwl, p.nrw, 1.0f, x, y, vx, vy);
+      kind(p.rw, p.nrw, 1.0f, x, y, vx, vy);
       float cx, cy;
       convel(*b, x, y, cx, cy);
       EXPECT_EQ(cx, vx) << ibound << ": " << x << ", " << y;

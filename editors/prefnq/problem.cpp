@@ -21,49 +21,18 @@ bool within(rec::ProblemReader& rd, int& count, int limit, const std::string& wh
   return rd.require(fits, what + " OUTSIDE 0 TO " + std::to_string(limit));
 }
 
-void read_wells(rec::ProblemReader& rd, Wells& w, int n) {
-  for (int k = 1; k <= n && rd.ok(); ++k) {
-    rd(kWell.edit, w.wname(k), w.xw(k), w.yw(k), w.qw(k), w.rw(k), w.conc(k), w.beta(k), w.npath(k),
-       w.iplint(k), w.indic(k));
-    w.wname(k).resize(10, ' ');
-    w.qw(k) = std::fabs(w.qw(k));
-  }
-}
-
-// Of a start-point record only the coordinates are taken.
-void read_starts(rec::ProblemReader& rd, forms::StartTable& x, forms::StartTable& y, int n) {
-  for (int k = 1; k <= n && rd.ok(); ++k) rd(kStartPoint.edit, x(k), y(k));
-}
-
-// Records 1 to 3; the start-point count of the other mode is dropped.
-void read_general(rec::ProblemReader& rd, Problem& p) {
-  rd(kTitle.edit, p.runttl);
-  p.runttl.resize(kTitleLength, ' ');
-  rd(kGeneral.edit, p.nrw, p.npw, p.cinit, p.cinj, p.cunit, p.unitcd, p.nfwd, p.nrev, p.lcapz,
-     p.ihcalc);
-  p.cunit.resize(10, ' ');
-  if (!rd.ok()) return;
+// Record 2's counts: the start-point count of the other mode is dropped.
+void take_counts(rec::ProblemReader& rd, Problem& p) {
   (p.lcapz ? p.nfwd : p.nrev) = 0;
   within(rd, p.nrw, fenqal::kMaxInjection, "INJECTION WELL COUNT");
   within(rd, p.npw, fenqal::kMaxPumping, "PUMPING WELL COUNT");
   within(rd, p.nfwd, fenqal::kMaxStartPoints, "FORWARD START POINT COUNT");
   within(rd, p.nrev, fenqal::kMaxStartPoints, "REVERSE START POINT COUNT");
-  rd(kAquifer.edit, p.transm, p.thick, p.poros, p.gradt, p.angle, p.adsorb);
 }
 
-// Records 8 to 11.
-void read_run(rec::ProblemReader& rd, Problem& p) {
-  rd.read(kTimes.edit, {&p.ntime, p.times.all()});
-  if (!rd.ok() || !within(rd, p.ntime, fenqal::kMaxTimes, "FRONT TIME COUNT")) return;
-  fenqal::sort1(p.times.all(), p.ntime);
-  int ignored = 0;
-  rd(kRun.edit, p.tlimit, p.dlmax, ignored, ignored);
-  rd(kStudyArea.edit, p.xmin, p.xmax, p.ymin, p.ymax);
-  if (!rd.ok()) return;
-  if (p.dlmax < 1.0E-8f) {
-    p.dlmax = static_cast<float>((static_cast<double>(p.xmax) - p.xmin) / 200.0);
-  }
-  if (p.ihcalc == 1) rd(kHeadGrid.edit, p.nhrows, p.nhcols, p.xref, p.yref, p.href);
+// The rates are shown and saved positive, whatever their sign in the file.
+void make_rates_positive(Wells& w, int n) {
+  for (int k = 1; k <= n; ++k) w.qw(k) = std::fabs(w.qw(k));
 }
 
 // Moves a start point that lies on a well's centre off it in x by the well's radius, and by at
@@ -77,29 +46,18 @@ void move_off_wells(const Wells& w, int n, float& x, float y) {
   }
 }
 
-void copy_well(Wells& w, int from, int to) {
-  w.wname(to) = w.wname(from);
-  w.xw(to) = w.xw(from);
-  w.yw(to) = w.yw(from);
-  w.qw(to) = w.qw(from);
-  w.rw(to) = w.rw(from);
-  w.conc(to) = w.conc(from);
-  w.beta(to) = w.beta(from);
-  w.npath(to) = w.npath(from);
-  w.iplint(to) = w.iplint(from);
-  w.indic(to) = w.indic(from);
-  w.unrated(to) = w.unrated(from);
-}
-
 // Keeps the wells of one table that have a rate, closing up the table; a traced well needs a
 // rate that is not zero, as the engine would take it for a start point. Each kept well gets
 // what its fields store, also where the session ended before them.
-void keep_rated_wells(Wells& w, int& n, bool traced) {
+void keep_rated_wells(Wells& w, rec::Table<bool, fenqal::kMaxWells>& unrated, int& n, bool traced) {
   int kept = 0;
   for (int k = 1; k <= n; ++k) {
-    if (w.unrated(k) || (traced && w.qw(k) < fenqal::kZeroRate)) continue;
+    if (unrated(k) || (traced && w.qw(k) < fenqal::kZeroRate)) continue;
     ++kept;
-    if (kept != k) copy_well(w, k, kept);
+    if (kept != k) {
+      fenqal::copy_record(w, k, w, kept);
+      unrated(kept) = unrated(k);
+    }
     w.rw(kept) = stored_radius(w.rw(kept));
     if (traced) {
       w.npath(kept) = stored_pathlines(w.npath(kept));
@@ -116,10 +74,11 @@ void write_wells(std::string& out, const Wells& w, int n) {
   }
 }
 
-void write_starts(std::string& out, std::string_view name, const forms::StartTable& x,
-                  const forms::StartTable& y, int n) {
+// Of a start point only the position is stored; the other fields are the layout's constants.
+void write_starts(std::string& out, std::string_view name, const Wells& starts, int n) {
   for (int k = 1; k <= n; ++k) {
-    out += rec::fmt_stored(kStartPoint.write, name, x(k), y(k), 0.0f, 0.5f, 0.0f, 0.0f, 0, 0, 0);
+    out += rec::fmt_stored(kStartPoint.write, name, starts.xw(k), starts.yw(k), 0.0f, 0.5f, 0.0f,
+                           0.0f, 0, 0, 0);
   }
 }
 
@@ -127,12 +86,27 @@ void write_starts(std::string& out, std::string_view name, const forms::StartTab
 
 rec::ReadOutcome read_problem(std::istream& in, Problem& p) {
   rec::ProblemReader rd(in);
-  read_general(rd, p);
-  read_wells(rd, p.injection, p.nrw);
-  read_starts(rd, p.xfwd, p.yfwd, p.nfwd);
-  read_wells(rd, p.pumping, p.npw);
-  read_starts(rd, p.xrev, p.yrev, p.nrev);
-  read_run(rd, p);
+  fenqal::read_sav(rd, fenqal::SavReader::Editor, p, [&](fenqal::SavPart part, int) {
+    switch (part) {
+      case fenqal::SavPart::General:
+        take_counts(rd, p);
+        break;
+      case fenqal::SavPart::Times:
+        if (within(rd, p.ntime, fenqal::kMaxTimes, "FRONT TIME COUNT")) {
+          fenqal::sort1(p.times.all(), p.ntime);
+        }
+        break;
+      case fenqal::SavPart::StudyArea:
+        if (p.dlmax < 1.0E-8f) {
+          p.dlmax = static_cast<float>((static_cast<double>(p.xmax) - p.xmin) / 200.0);
+        }
+        break;
+      default:
+        break;
+    }
+  });
+  make_rates_positive(p.injection, p.nrw);
+  make_rates_positive(p.pumping, p.npw);
   return rd.outcome();
 }
 
@@ -141,11 +115,11 @@ int stored_pathlines(int npath) { return npath <= 0 ? 20 : std::min(npath, kMaxW
 int stored_interval(int iplint) { return iplint <= 0 ? 1 : std::min(iplint, kMaxWellCount); }
 
 void mark_unrated_wells(Problem& p) {
-  const auto mark = [](Wells& w, int n) {
-    for (int k = n + 1; k <= kWellTable; ++k) w.unrated(k) = true;
+  const auto mark = [](rec::Table<bool, fenqal::kMaxWells>& unrated, int n) {
+    for (int k = 1; k <= unrated.size(); ++k) unrated(k) = k > n;
   };
-  mark(p.injection, p.nrw);
-  mark(p.pumping, p.npw);
+  mark(p.unrated.injection, p.nrw);
+  mark(p.unrated.pumping, p.npw);
 }
 
 void prepare_for_save(Problem& p) {
@@ -157,32 +131,32 @@ void prepare_for_save(Problem& p) {
     p.nhcols = std::max(p.nhcols, 1);
     p.nhrows = std::max(p.nhrows, 1);
   }
-  keep_rated_wells(p.injection, p.nrw, !p.lcapz);
-  keep_rated_wells(p.pumping, p.npw, p.lcapz);
+  keep_rated_wells(p.injection, p.unrated.injection, p.nrw, !p.lcapz);
+  keep_rated_wells(p.pumping, p.unrated.pumping, p.npw, p.lcapz);
   // The times are saved in the order every reader sorts them to, so a problem read back and
   // saved again gives the same file.
   fenqal::sort1(p.times.all(), p.ntime);
-  const auto move = [&p](forms::StartTable& x, forms::StartTable& y, int n) {
+  const auto move = [&p](Wells& starts, int n) {
     for (int k = 1; k <= n; ++k) {
-      move_off_wells(p.pumping, p.npw, x(k), y(k));
-      move_off_wells(p.injection, p.nrw, x(k), y(k));
+      move_off_wells(p.pumping, p.npw, starts.xw(k), starts.yw(k));
+      move_off_wells(p.injection, p.nrw, starts.xw(k), starts.yw(k));
     }
   };
-  move(p.xrev, p.yrev, p.nrev);
-  move(p.xfwd, p.yfwd, p.nfwd);
+  move(p.reverse, p.nrev);
+  move(p.forward, p.nfwd);
 }
 
 std::string problem_text(const Problem& p) {
   std::string runttl = p.runttl;
-  runttl.resize(kTitleLength, ' ');
+  runttl.resize(fenqal::kTitleLength, ' ');
   std::string out = rec::fmt_stored(kTitle.write, runttl);
   out += rec::fmt_stored(kGeneral.write, p.nrw, p.npw, p.cinit, p.cinj, p.cunit, p.unitcd, p.nfwd,
                          p.nrev, p.lcapz, p.ihcalc);
   out += rec::fmt_stored(kAquifer.write, p.transm, p.thick, p.poros, p.gradt, p.angle, p.adsorb);
   write_wells(out, p.injection, p.nrw);
-  write_starts(out, kForwardName, p.xfwd, p.yfwd, p.nfwd);
+  write_starts(out, kForwardName, p.forward, p.nfwd);
   write_wells(out, p.pumping, p.npw);
-  write_starts(out, kReverseName, p.xrev, p.yrev, p.nrev);
+  write_starts(out, kReverseName, p.reverse, p.nrev);
   out += rec::format(kTimes.write, rec::Items(p.ntime, p.times.range(1, p.ntime)),
                      rec::RealPolicy::Stored);
   out += rec::fmt_stored(kRun.write, p.tlimit, p.dlmax, p.ipltsl, p.ipltfr);

@@ -66,7 +66,7 @@ void Editor::fenmen1() {
 
   for (;;) {
     // The title field takes all 50 characters of the title.
-    if (!forms.wincrd(4, 25, 4, 74, forms::kFieldWindow, kTitleLength, 1)) return;
+    if (!forms.wincrd(4, 25, 4, 74, forms::kFieldWindow, fenqal::kTitleLength, 1)) return;
     if (!any_number(forms, lclr, 6, 53, units)) return;
     p.unitcd = units == 0 ? 1 : 2;
     units = p.unitcd == 1 ? 0 : 1;
@@ -253,12 +253,21 @@ void Editor::fenmen4() {
 
 void Editor::start_points() {
   const forms::Extent area{p.xmin, p.xmax, p.ymin, p.ymax};
+  Wells& starts = p.lcapz ? p.reverse : p.forward;
+  // The screen edits tables of its own size, which hold every point a problem of this editor has.
+  forms::StartTable x, y;
+  for (int k = 1; k <= forms::kMaxStartPoints; ++k) {
+    x(k) = starts.xw(k);
+    y(k) = starts.yw(k);
+  }
   if (p.lcapz) {
-    forms::start_points(forms, {forms::Tracking::Reverse, 6}, area, oldprb,
-                        {p.nrev, p.xrev, p.yrev});
+    forms::start_points(forms, {forms::Tracking::Reverse, 6}, area, oldprb, {p.nrev, x, y});
   } else {
-    forms::start_points(forms, {forms::Tracking::Forward, 5}, area, oldprb,
-                        {p.nfwd, p.xfwd, p.yfwd});
+    forms::start_points(forms, {forms::Tracking::Forward, 5}, area, oldprb, {p.nfwd, x, y});
+  }
+  for (int k = 1; k <= forms::kMaxStartPoints; ++k) {
+    starts.xw(k) = x(k);
+    starts.yw(k) = y(k);
   }
 }
 

@@ -59,6 +59,7 @@ bool Editor::well_counts(bool lclr, Wells& w, int k) {
 
 void Editor::wells(WellKind kind) {
   Wells& w = kind == WellKind::Injection ? p.injection : p.pumping;
+  auto& unrated = kind == WellKind::Injection ? p.unrated.injection : p.unrated.pumping;
   const int n = kind == WellKind::Injection ? p.nrw : p.npw;
   if (n == 0) return;
   forms.hlpnum = 3;
@@ -136,7 +137,7 @@ void Editor::wells(WellKind kind) {
       }
       if (!forms::real_field(forms, lclr, 10, 50, 59, 10, 1, w.qw(k), rate_ok)) return;
       w.qw(k) = std::fabs(w.qw(k));
-      w.unrated(k) = false;
+      unrated(k) = false;
       if (!forms::real_field(forms, lclr, 11, 50, 59, 10, 1, w.rw(k))) return;
       w.rw(k) = stored_radius(w.rw(k));
       if (traced && !well_counts(lclr, w, k)) return;

@@ -23,15 +23,6 @@ bool finite(std::initializer_list<float> values) {
   return true;
 }
 
-// Records 1 to 3.
-void read_general(rec::ProblemReader& rd, Problem& p) {
-  rd(sav::kTitle.read, p.runttl);
-  // The concentrations carry four implied decimals for this reader; a written point wins.
-  rd(sav::kGeneral.read, p.nrw, p.npw, p.cinit, p.cinj, p.cunit, p.unitcd, p.nfwd, p.nrev, p.lcapz,
-     p.ihcalc);
-  rd(sav::kAquifer.read, p.transm, p.thick, p.poros, p.gradt, p.angle, p.adsorb);
-}
-
 // Thickness and porosity divide the velocities; every value that enters them must be finite.
 void check_aquifer(rec::ProblemReader& rd, Problem& p) {
   rd.require(finite({p.transm, p.thick, p.poros, p.gradt, p.angle, p.adsorb, p.cinit, p.cinj}),
@@ -46,8 +37,9 @@ void check_aquifer(rec::ProblemReader& rd, Problem& p) {
   rd.require(finite({p.condkx, p.dflux, p.porvel}), "AMBIENT FLOW VELOCITY IS NOT A NUMBER");
 }
 
-// Counts the start points into the traced group; refuses counts the well table cannot hold.
-void apply_counts(rec::ProblemReader& rd, Problem& p) {
+// Drops the start points of the other mode and refuses counts the well table cannot hold with
+// the start points counted in.
+void check_counts(rec::ProblemReader& rd, Problem& p) {
   if (!rd.require(p.nrw >= 0 && p.npw >= 0, "WELL COUNTS MUST NOT BE BELOW 0")) return;
   if (p.lcapz) {
     p.nfwd = 0;
@@ -55,43 +47,46 @@ void apply_counts(rec::ProblemReader& rd, Problem& p) {
     if (!rd.require(p.npw > 0, "NO PUMPING WELL FOR CAPTURE ZONES")) return;
     if (!rd.require(p.nrev >= 0 && p.nrev <= kMaxWells, "REVERSE START POINTS MUST BE 0 TO 140"))
       return;
-    p.first_start = p.nrw + p.npw + 1;
-    p.npw += p.nrev;
   } else {
     p.nrev = 0;
     if (!rd.require(p.nfwd >= 0 && p.nfwd <= kMaxWells, "FORWARD START POINTS MUST BE 0 TO 140"))
       return;
-    p.first_start = p.nrw + 1;
-    p.nrw += p.nfwd;
   }
-  if (!rd.require(p.nrw <= kMaxWells && p.npw <= kMaxWells && p.nrw + p.npw <= kMaxWells,
+  const int nrw = p.nrw + p.nfwd, npw = p.npw + p.nrev;
+  if (!rd.require(nrw <= kMaxWells && npw <= kMaxWells && nrw + npw <= kMaxWells,
                   "MORE THAN 140 WELLS AND START POINTS")) {
     return;
   }
-  p.ntot = p.nrw + p.npw;
   if (p.cunit.find_first_not_of(' ') == std::string::npos) p.cunit = "PERCENT   ";
   if (p.unitcd != 1) p.unitcd = 2;
 }
 
-// Records 4 to 7, all read as well records, with the defaults of READW.
-void read_wells(rec::ProblemReader& rd, Problem& p) {
+// A record of records 4 to 7 as entry `entry` of the well table.
+void take_entry(rec::ProblemReader& rd, Problem& p, const WellTable& records, int k, int entry) {
   WellTable& w = p.wells;
-  for (int k = 1; rd.ok() && k <= p.ntot; ++k) {
-    if (!rd(sav::kWell.read, w.wname(k), w.xw(k), w.yw(k), w.qw(k), w.rw(k), w.conc(k), w.beta(k),
-            w.npath(k), w.iplint(k), w.indic(k))) {
-      return;
-    }
-    const std::string well = "WELL " + std::to_string(k) + ": ";
-    rd.require(finite({w.xw(k), w.yw(k), w.qw(k), w.rw(k), w.conc(k), w.beta(k)}),
-               well + "VALUES ARE NOT NUMBERS");
-    rd.require_within(w.beta(k), kMaxAngle, well + "STREAMLINE ANGLE");
-    if (rd.ok()) apply_well_defaults(p, k);
+  copy_record(records, k, w, entry);
+  const std::string well = "WELL " + std::to_string(entry) + ": ";
+  rd.require(
+      finite({w.xw(entry), w.yw(entry), w.qw(entry), w.rw(entry), w.conc(entry), w.beta(entry)}),
+      well + "VALUES ARE NOT NUMBERS");
+  rd.require_within(w.beta(entry), kMaxAngle, well + "STREAMLINE ANGLE");
+}
+
+// The start points counted into their group, and the defaults of READW for every entry.
+void count_start_points(Problem& p) {
+  if (p.lcapz) {
+    p.first_start = p.nrw + p.npw + 1;
+    p.npw += p.nrev;
+  } else {
+    p.first_start = p.nrw + 1;
+    p.nrw += p.nfwd;
   }
+  p.ntot = p.nrw + p.npw;
+  for (int k = 1; k <= p.ntot; ++k) apply_well_defaults(p, k);
 }
 
 // Record 8, the first NTIME times sorted.
-void read_times(rec::ProblemReader& rd, Problem& p) {
-  if (!rd.read(sav::kTimes.read, {&p.ntime, p.times.all()})) return;
+void check_times(rec::ProblemReader& rd, Problem& p) {
   if (!rd.require(p.ntime >= 0 && p.ntime <= kMaxTimes, "FRONT TIMES MUST BE 0 TO 7")) return;
   for (int i = 1; i <= p.ntime; ++i) {
     if (!rd.require(std::isfinite(p.times(i)), "FRONT TIMES ARE NOT NUMBERS")) return;
@@ -102,8 +97,7 @@ void read_times(rec::ProblemReader& rd, Problem& p) {
 
 // Record 11 and the cells of the head grid: the grid divides the study area by its counts and
 // the heads by the conductivity.
-void read_head_grid(rec::ProblemReader& rd, Problem& p) {
-  if (!rd(sav::kHeadGrid.read, p.nhrows, p.nhcols, p.xref, p.yref, p.href)) return;
+void check_head_grid(rec::ProblemReader& rd, Problem& p) {
   rd.require(p.nhrows >= 1 && p.nhcols >= 1 && p.nhcols <= kMaxHeadCols &&
                  static_cast<long>(p.nhrows) * p.nhcols <= kMaxHeadNodes,
              "HEAD GRID: 1 TO 5625 COLUMNS AND AT MOST 1000000 NODES");
@@ -113,10 +107,8 @@ void read_head_grid(rec::ProblemReader& rd, Problem& p) {
   p.dy = part_of_width(p.ymin, p.ymax, p.nhrows);
 }
 
-// Records 9 to 11 and the values derived from them.
-void read_run(rec::ProblemReader& rd, Problem& p) {
-  rd(sav::kRun.read, p.tlimit, p.dlmax, p.ipltsl, p.ipltfr);
-  if (!rd(sav::kStudyArea.read, p.xmin, p.xmax, p.ymin, p.ymax)) return;
+// Records 9 and 10 and the step derived from them.
+void check_run(rec::ProblemReader& rd, Problem& p) {
   if (!rd.require(finite({p.tlimit, p.dlmax, p.xmin, p.xmax, p.ymin, p.ymax}),
                   "TIME LIMIT, STEP OR STUDY AREA IS NOT A NUMBER")) {
     return;
@@ -125,7 +117,6 @@ void read_run(rec::ProblemReader& rd, Problem& p) {
   // A step that is not positive would never carry a streamline forward.
   rd.require(std::isfinite(p.dlmax), "STEP LENGTH IS NOT A NUMBER");
   rd.require_positive(p.dlmax, "STEP LENGTH");
-  if (p.ihcalc == 1) read_head_grid(rd, p);
 }
 
 }  // namespace
@@ -147,10 +138,39 @@ void apply_well_defaults(Problem& p, int k) {
 
 rec::ReadOutcome read_problem(std::istream& in, Problem& p) {
   rec::ProblemReader rd(in);
-  using Part = void (*)(rec::ProblemReader&, Problem&);
-  for (Part part : {read_general, check_aquifer, apply_counts, read_wells, read_times, read_run}) {
-    if (rd.ok()) part(rd, p);
-  }
+  int entry = 0;  // the well table's entry of the next record of records 4 to 7
+  read_sav(rd, SavReader::Engine, p, [&](SavPart part, int k) {
+    switch (part) {
+      case SavPart::General:
+        break;
+      case SavPart::Aquifer:
+        check_aquifer(rd, p);
+        check_counts(rd, p);
+        break;
+      case SavPart::Injection:
+        take_entry(rd, p, p.injection, k, ++entry);
+        break;
+      case SavPart::Forward:
+        take_entry(rd, p, p.forward, k, ++entry);
+        break;
+      case SavPart::Pumping:
+        take_entry(rd, p, p.pumping, k, ++entry);
+        break;
+      case SavPart::Reverse:
+        take_entry(rd, p, p.reverse, k, ++entry);
+        break;
+      case SavPart::Times:
+        check_times(rd, p);
+        break;
+      case SavPart::StudyArea:
+        check_run(rd, p);
+        break;
+      case SavPart::HeadGrid:
+        check_head_grid(rd, p);
+        break;
+    }
+  });
+  if (rd.ok()) count_start_points(p);
   return rd.outcome();
 }
 

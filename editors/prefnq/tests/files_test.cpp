@@ -105,19 +105,18 @@ TEST(PrefnqFiles, StartPointsOnAWellCentreAreMovedOffIt) {
     w.qw(1) = 500;
     w.rw(1) = c.rw;
     int& n = c.lcapz ? p.nrev : p.nfwd;
-    forms::StartTable& xs = c.lcapz ? p.xrev : p.xfwd;
-    forms::StartTable& ys = c.lcapz ? p.yrev : p.yfwd;
+    Wells& starts = c.lcapz ? p.reverse : p.forward;
     // Points of the other group are dropped.
     (c.lcapz ? p.nfwd : p.nrev) = 3;
     n = 1;
-    xs(1) = c.x;
-    ys(1) = c.y;
+    starts.xw(1) = c.x;
+    starts.yw(1) = c.y;
     prepare_for_save(p);
-    EXPECT_FLOAT_EQ(xs(1), c.x_saved);
+    EXPECT_FLOAT_EQ(starts.xw(1), c.x_saved);
     EXPECT_EQ(c.lcapz ? p.nfwd : p.nrev, 0);
     // Saved again, the moved point stays where it is.
     prepare_for_save(p);
-    EXPECT_FLOAT_EQ(xs(1), c.x_saved);
+    EXPECT_FLOAT_EQ(starts.xw(1), c.x_saved);
   }
 }
 

@@ -138,8 +138,8 @@ std::string awkward_file() {
   p.times(1) = 0.001f;
   p.times(2) = 1.5e7f;
   p.nrev = 1;
-  p.xrev(1) = 1.0e8f;
-  p.yrev(1) = 0.05f;
+  p.reverse.xw(1) = 1.0e8f;
+  p.reverse.yw(1) = 0.05f;
   prepare_for_save(p);
   return problem_text(p);
 }

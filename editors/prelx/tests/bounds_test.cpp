@@ -17,20 +17,6 @@ using kit::keys::kPgDn;
 using testsupport::read_file;
 using testsupport::write_file;
 
-// A value as the file writes it in a field of `fmt` ("(F10.1)").
-std::string field(std::string_view fmt, float v) {
-  std::string s = rec::fmt_stored(fmt, v);
-  s.pop_back();
-  return s;
-}
-
-std::vector<kit::Key> after(int pgdn, std::initializer_list<testsupport::KeyOrText> rest) {
-  std::vector<kit::Key> keys(static_cast<std::size_t>(pgdn), kPgDn);
-  for (kit::Key k : seq(rest)) keys.push_back(k);
-  keys.push_back(kEnd);
-  return keys;
-}
-
 // kNumerical with two zones.
 std::string zoned() {
   std::string s = replaced(kNumerical, "    0    0    1    1    1    0    0    0",

@@ -2,10 +2,12 @@
 // reference sessions.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "records/records.h"
 #include "screen/kit.h"
 #include "testsupport/session.h"
 #include "testsupport/testsupport.h"
@@ -17,6 +19,21 @@ namespace prelx::test {
 using testsupport::seq;
 using testsupport::Session;
 using testsupport::Shot;
+
+// A value as the file writes it in a field of `fmt` ("(F10.1)").
+inline std::string field(std::string_view fmt, float v) {
+  std::string s = rec::fmt_stored(fmt, v);
+  s.pop_back();
+  return s;
+}
+
+// `pgdn` screens passed with PgDn, the keys of `rest`, then End.
+inline std::vector<kit::Key> after(int pgdn, std::initializer_list<testsupport::KeyOrText> rest) {
+  std::vector<kit::Key> keys(static_cast<std::size_t>(pgdn), kit::keys::kPgDn);
+  for (kit::Key k : seq(rest)) keys.push_back(k);
+  keys.push_back(kit::keys::kEnd);
+  return keys;
+}
 
 // Runs PRELX in the current directory on the keys.
 inline Session run_prelx(const std::vector<kit::Key>& keys) {

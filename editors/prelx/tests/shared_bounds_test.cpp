@@ -19,20 +19,6 @@ using kit::keys::kPgDn;
 using testsupport::read_file;
 using testsupport::write_file;
 
-// A value as the file writes it in a field of `fmt` ("(F10.1)").
-std::string field(std::string_view fmt, float v) {
-  std::string s = rec::fmt_stored(fmt, v);
-  s.pop_back();
-  return s;
-}
-
-std::vector<kit::Key> after(int pgdn, std::initializer_list<testsupport::KeyOrText> rest) {
-  std::vector<kit::Key> keys(static_cast<std::size_t>(pgdn), kPgDn);
-  for (kit::Key k : seq(rest)) keys.push_back(k);
-  keys.push_back(kEnd);
-  return keys;
-}
-
 // kSemi with the study area's y side from `ymin` to `ymax`.
 std::string semi_with_y(float ymin, float ymax) {
   return replaced(std::string(kSemi), "       0.0    1000.0       0.0    1000.0",

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "editors/predn/problem.h"
-#include "forms/forms.h"
+#include "forms/editor_frame.h"
 #include "screen/kit.h"
 
 namespace predn {
 
-class Editor {
+class Editor : public forms::EditorFrame<Problem> {
  public:
   explicit Editor(kit::Kit& kit);
 
@@ -30,17 +30,10 @@ class Editor {
   void sumry();
   void dispar(int k);
   // The help pages of help number n (1 to 6).
-  void help(int n);
-
-  kit::Kit& kit;
-  Problem p;
-  bool oldprb = false;
-  forms::Forms forms;
+  void help(int n) override;
+  void summary() override { sumry(); }
 
  private:
-  void load();
-  void save();
-
   // The distribution screen's steps for slot j: the type menu (false when the screen is left),
   // the fields of the chosen type, the empirical table.
   int choose_type(int j, bool lclr);

@@ -3,8 +3,7 @@
 #include <istream>
 
 #include "editors/predn/editor.h"
-#include "forms/editor.h"
-#include "forms/problem_file.h"
+#include "forms/editor_frame.h"
 #include "screen/screen_text.h"
 
 namespace predn {
@@ -12,65 +11,20 @@ namespace predn {
 namespace {
 constexpr const char* kProblemFile = "DRELAN.SAV";
 constexpr int kHelpPages = 6;
-
-forms::Hooks hooks_of(Editor& e) {
-  forms::Hooks h;
-  h.menu = forms::variant_menu("DRELAN");
-  h.help_count = kHelpPages;
-  h.help = [&e](int n) { e.help(n); };
-  h.summary = [&e] { e.sumry(); };
-  h.windows = forms::variant_windows();
-  h.clear_attr = kit::attr::plain;
-  h.runttl = &e.p.runttl;
-  return h;
-}
 }  // namespace
 
-Editor::Editor(kit::Kit& k) : kit(k), forms(k, hooks_of(*this)) {}
-
-void Editor::load() {
-  oldprb = forms::load_problem(kit, kProblemFile, "TBRINP",
-                               [this](std::istream& in) { return read_problem(in, p); });
-}
-
-void Editor::save() { forms::save_problem(kit, kProblemFile, problem_text(p)); }
+Editor::Editor(kit::Kit& k)
+    : EditorFrame(k, {forms::variant_menu("DRELAN"), kHelpPages, forms::variant_windows(),
+                      kit::attr::plain}) {}
 
 void Editor::run() {
-  kit.spininit();
-  forms.defwin();
-  load();
-  // The screens in their order; PgUp goes one back, and on the first screen saves.
-  constexpr int kScreens = 5;
-  int screen = 0;
-  while (screen < kScreens) {
-    switch (screen) {
-      case 0:
-        tbmen0();
-        break;
-      case 1:
-        tbmen1();
-        break;
-      case 2:
-        dnpar();
-        break;
-      case 3:
-        vardist();
-        break;
-      default:
-        tbmen3();
-        break;
-    }
-    if (forms.goprev) {
-      if (screen == 0) break;
-      --screen;
-    } else if (forms.gomain) {
-      break;
-    } else {
-      ++screen;
-    }
-  }
-  save();
-  forms::end_editor(kit);
+  run_editor({kProblemFile, "TBRINP", [this](std::istream& in) { return read_problem(in, p); },
+              [this] { return problem_text(p); }},
+             {{[this] { tbmen0(); }},
+              {[this] { tbmen1(); }},
+              {[this] { dnpar(); }},
+              {[this] { vardist(); }},
+              {[this] { tbmen3(); }}});
 }
 
 }  // namespace predn

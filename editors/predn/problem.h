@@ -16,8 +16,7 @@ using drelan::kMaxParams;       // parameter slots, and parameter identities 1..
 using drelan::kMaxPercentiles;  // capture-zone percentiles
 using drelan::kMaxRuns;         // Monte Carlo runs
 using drelan::kTitleLength;
-inline constexpr int kMinPairs = 2;  // the fewest pairs a table can be drawn from
-inline constexpr int kMaxPathlines = drelan::kMaxPaths;
+inline constexpr int kMinPairs = 2;        // the fewest pairs a table can be drawn from
 inline constexpr int kConfinedParams = 5;  // parameters of a confined aquifer; a leaky one has 7
 
 using enum drelan::DistType;

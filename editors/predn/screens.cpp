@@ -268,11 +268,7 @@ void Editor::tbmen3() {
   const auto refusal = [this](const std::string& message) {
     forms::refuse(forms, {{19, 25, message}, {20, 25, "press any key..."}}, 19, 24, 20, 65);
   };
-  const auto pathlines = [=](int n) {
-    if (n <= kMaxPathlines) return true;
-    refusal("Maximum of 100 Pathlines Permitted!");
-    return false;
-  };
+  const auto pathlines = [this](int n) { return forms::pathlines_permitted(forms, n, 19); };
   const auto time_within =
       within(bounds::kTravelTime, [=](const std::string& why) { refusal("ERROR! " + why); });
 

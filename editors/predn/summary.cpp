@@ -90,26 +90,16 @@ void Editor::sumry() {
   put(13, 52, forms::written("(F10.0,' days')", p.ttime));
   put(14, 52, forms::written("(I10)", p.npath));
 
-  for (;;) {
+  // The question beeps each time it is asked.
+  const auto ask = [this] {
     kit.beep();
     kit.setattr(kit::attr::menu);
     kit::put(kit, 17, 17, "Display parameter-specific distributions? (Y/N)");
-    int ch = 0, klass = 0;
-    kit.getch(ch, klass);
-    if (klass != kit::kClassText) {
-      kit.beep();
-      continue;
-    }
-    if (ch == 'n' || ch == 'N') {
-      kit::put(kit, 22, 28, "<Press Any Key to Continue>");
-      kit.anykey();
-      kit.curson();
+  };
+  for (;;) {
+    if (!forms::summary_answer(kit, ask)) {
       kit.setattr(kit::attr::form);
       return;
-    }
-    if (ch != 'y' && ch != 'Y') {
-      kit.beep();
-      continue;
     }
     kit.clrrect(17, 15, 17, 70);
     const int count = p.iaqtyp == 0 ? kConfinedParams : kMaxParams;
@@ -121,6 +111,7 @@ void Editor::sumry() {
              count == kConfinedParams ? "Select Parameter [1-5], <Esc=abort>"
                                       : "Select Parameter [1-7], <Esc=abort>");
     for (;;) {
+      int ch = 0, klass = 0;
       kit.getch(ch, klass);
       if (klass == kit::kClassEsc) {
         kit.curson();

@@ -50,6 +50,17 @@ TEST(PrednMenu, SummaryShowsTheProblemAndOneParameter) {
   EXPECT_NE(r.find(22, 28, "<Press Any Key to Continue>"), nullptr);
 }
 
+// The summary's question beeps each time it is asked, and again at a key other than Y and N.
+TEST(PrednMenu, SummaryQuestionBeepsEachTimeItIsAsked) {
+  const auto beeps = [](const char* answers) {
+    testsupport::TempDir dir;
+    return run_loaded(seq({kEsc, "s", answers, "x", kEnd})).beeps;
+  };
+  const int answered = beeps("n");
+  EXPECT_EQ(beeps("zn") - answered, 2);    // the refused key, and the question asked again
+  EXPECT_EQ(beeps("y5xn") - answered, 1);  // asked again after a parameter was shown
+}
+
 // Five percentiles start two columns early so that the five fields fit.
 TEST(PrednMenu, FivePercentilesStartTwoColumnsEarlier) {
   testsupport::TempDir dir;

@@ -1,17 +1,21 @@
-// The PREFNQ editor: the problem, the forms state, and the screens that lead the user through a
-// FENQAL problem (general data, head-plot grid, aquifer, injection and pumping wells, times,
-// start points), with the control menu's summary and help pages.
+// The PREFNQ editor: the screens that lead the user through a FENQAL problem (general data,
+// head-plot grid, aquifer, injection and pumping wells, times, start points), with the control
+// menu's summary and help pages, in the editors' frame.
 #pragma once
 
+#include <istream>
+#include <string>
+
 #include "editors/prefnq/problem.h"
-#include "forms/forms.h"
+#include "forms/editor_frame.h"
+#include "records/problem_reader.h"
 #include "screen/kit.h"
 
 namespace prefnq {
 
 enum class WellKind { Injection = 1, Pumping = 2 };
 
-class Editor {
+class Editor : public forms::EditorFrame<Problem> {
  public:
   explicit Editor(kit::Kit& kit);
 
@@ -28,18 +32,14 @@ class Editor {
   void start_points();
 
   // The summary, the display of one well in it, and the help pages of help number n (1 to 6).
-  void sumry();
+  void summary() override;
   void dispwel(WellKind kind, int n);
-  void help(int n);
-
-  kit::Kit& kit;
-  Problem p;
-  bool oldprb = false;
-  forms::Forms forms;
+  void help(int n) override;
 
  private:
-  void load();
-  void save();
+  // FENQAL.SAV read at start, with the rules a loaded problem gets; the text it is saved as.
+  rec::ReadOutcome load(std::istream& in);
+  std::string saved_text();
   bool metric() const { return p.unitcd == 1; }
   // The pathline count and plotting interval of well k, asked in the traced group only.
   bool well_counts(bool lclr, Wells& w, int k);

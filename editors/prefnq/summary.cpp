@@ -16,7 +16,7 @@ void put_inner(kit::Kit& kit, int row, int col, const std::string& text, int att
 }
 }  // namespace
 
-void Editor::sumry() {
+void Editor::summary() {
   const std::string length = metric() ? "' m'" : "' ft'";
   kit.setattr(kit::attr::plain);
   kit.clr();

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <istream>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,12 +35,17 @@ struct EditorLook {
 };
 
 // An editor's problem file: its name, the routine its read-failure screens name, the reader
-// that fills the problem, and the text of the problem as it is saved (the save rules applied).
+// that fills the problem, and the text of the problem as it is saved (the save rules applied;
+// none keeps the file on disk as it is). `loaded`, when given, runs once a file that held a
+// problem was read, whether or not the read succeeded; `error_beep` opens the ERROR screen with
+// a tone.
 struct EditorFile {
   std::string_view name;
   std::string_view routine;
   std::function<rec::ReadOutcome(std::istream&)> read;
-  std::function<std::string()> text;
+  std::function<std::optional<std::string>()> text;
+  std::function<void()> loaded = {};
+  bool error_beep = false;
 };
 
 // One data-entry screen of the sequence. A screen whose `shown` says no is passed over in the
@@ -77,9 +83,10 @@ class EditorFrame {
   [[noreturn]] void run_editor(const EditorFile& file, std::span<const EditorScreen> screens) {
     kit.spininit();
     forms.defwin();
-    oldprb = load_problem(kit, file.name, file.routine, file.read);
+    oldprb = load_problem(kit, file.name, file.routine, file.read, file.error_beep);
+    if (oldprb && file.loaded) file.loaded();
     run_screens(forms, screens);
-    save_problem(kit, file.name, file.text());
+    if (const std::optional<std::string> text = file.text()) save_problem(kit, file.name, *text);
     end_editor(kit);
   }
   [[noreturn]] void run_editor(const EditorFile& file,

@@ -9,12 +9,12 @@
 namespace forms {
 
 bool load_problem(kit::Kit& kit, std::string_view name, std::string_view routine,
-                  const std::function<rec::ReadOutcome(std::istream&)>& read) {
+                  const std::function<rec::ReadOutcome(std::istream&)>& read, bool error_beep) {
   if (!kit.fexist(name) || nint(kit.filsiz(name)) <= 0) return false;
   std::ifstream in{std::string(name), std::ios::binary};
   const rec::ReadOutcome r = in ? read(in) : rec::ReadOutcome{rec::ReadStatus::Error, {}};
   if (r.status == rec::ReadStatus::Error) {
-    engine::error_screen(kit, routine, r.reason);
+    engine::error_screen(kit, routine, r.reason, error_beep);
   } else if (r.status == rec::ReadStatus::End) {
     engine::filend_screen(kit, routine);
   }

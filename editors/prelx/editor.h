@@ -12,6 +12,7 @@
 
 #include "editors/prelx/problem.h"
 #include "forms/editor.h"
+#include "forms/editor_frame.h"
 #include "forms/forms.h"
 #include "screen/kit.h"
 
@@ -24,7 +25,7 @@ struct SummaryRow {
   std::string value;
 };
 
-class Editor {
+class Editor : public forms::EditorFrame<Problem> {
  public:
   explicit Editor(kit::Kit& kit);
 
@@ -50,23 +51,24 @@ class Editor {
   void baktrak();
 
   // The summary of (S)UMMARY: the semi-analytical or the numerical one, then any well.
-  void summary();
+  void summary() override;
   void sumrya();
   void sumryb();
   void dispwel(int iwt, int k);
   // The help pages of help number n (1 to 10).
-  void help(int n);
+  void help(int n) override;
 
-  kit::Kit& kit;
-  Problem p;
-  int isol = 0;  // the solution option: 0 not chosen yet, 1 semi-analytical, 2 numerical
-  bool oldprb = false;
+  int isol = 0;   // the solution option: 0 not chosen yet, 1 semi-analytical, 2 numerical
   int igrdf = 0;  // 1 when the grid lines were read from a grid-line file
-  forms::Forms forms;
+  std::string grdfil = std::string(kNameLength, ' ');  // the grid-line file's name
 
  private:
-  void load();
-  void save();
+  // After a file that held a problem was read: the solution option it gives, and what it would
+  // be saved as if the read failed.
+  void loaded();
+  // The text of the save, or none while a file that failed to load is left as it was read.
+  std::optional<std::string> save_text();
+  bool read_ok_ = false;  // the problem file was read whole
   // The text the problem read from a file that failed to load would be saved as: while the
   // session leaves it so, the save keeps the file on disk as it is.
   std::optional<std::string> unread_text_;

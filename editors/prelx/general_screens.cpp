@@ -54,12 +54,12 @@ bool Editor::grid_file(bool lclr) {
              {{19, 15, "              Grid File Name:"}, {20, 16, "               F2=directory"}});
     if (lclr) {
       kit.locate(19, 45);
-      kit.prints(p.grdfil);
+      kit.prints(grdfil);
     }
     for (;;) {
       if (!forms.wincrdf(lclr, 19, 45, 19, 74, kField, kNameLength)) return false;
-      p.grdfil = forms.fnmbuf;
-      if (kit.fexist(p.grdfil)) break;
+      grdfil = forms.fnmbuf;
+      if (kit.fexist(grdfil)) break;
       kit.beep();
       kit.clrw(kField);
       kit.setattr(kit::attr::highlight);

@@ -59,7 +59,7 @@ void Editor::inygrd() {
 }
 
 bool Editor::read_grid_file() {
-  return forms::read_grid_file(forms, p.grdfil, grid_of(p), forms::kEditorGrid, loxvin_grid()) == 0;
+  return forms::read_grid_file(forms, grdfil, grid_of(p), forms::kEditorGrid, loxvin_grid()) == 0;
 }
 
 }  // namespace prelx

@@ -13,138 +13,55 @@ namespace prelx {
 
 namespace {
 
-using rec::ReadStatus;
-
-bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
-using rec::ProblemReader;
+using loxvin::SavPart;
 namespace sav = loxvin::sav;
 
 // A count outside its table: the file is refused as a read error and the count left at 0, so
 // no count beyond a table is kept.
-bool count(ProblemReader& r, int& n, int lo, int hi) {
+bool count(rec::ProblemReader& r, int& n, int lo, int hi) {
   if (!r.ok()) return false;
-  if (in_range(n, lo, hi)) return true;
+  if (n >= lo && n <= hi) return true;
   n = 0;
-  return r.refuse("A COUNT IS BEYOND ITS TABLE");
+  return r.refuse({});
 }
 
-void uniform_lines(Problem& p) {
-  p.deltax = sav::uniform_lines(p.xmin, p.xmax, p.ncols, p.xgrid);
-  p.deltay = sav::uniform_lines(p.ymin, p.ymax, p.nrows, p.ygrid);
-}
-
-void read_grid(ProblemReader& r, Problem& p) {
-  if (!r(sav::kGrid.edit, p.ncols, p.nrows, p.numsch)) return;
-  if (!count(r, p.ncols, loxvin::kMinLines, kMaxLines) ||
-      !count(r, p.nrows, loxvin::kMinLines, kMaxLines)) {
-    return;
-  }
-  if (p.iugrid == 1) {
-    // The lines are generated so that the grid-line screens can show them if the grid is
-    // later made non-uniform.
-    uniform_lines(p);
-  } else {
-    std::span<float> xs = p.xgrid.range(1, p.ncols);
-    std::span<float> ys = p.ygrid.range(1, p.nrows);
-    if (!r(sav::kGridLines.edit, xs) || !r(sav::kGridLines.edit, ys)) return;
-    p.xmin = p.xgrid(1);
-    p.xmax = p.xgrid(p.ncols);
-    p.ymin = p.ygrid(1);
-    p.ymax = p.ygrid(p.nrows);
-  }
-  p.nnod = p.nrows * p.ncols;
-  p.nelem = (p.nrows - 1) * (p.ncols - 1);
-}
-
-void read_aquifer(ProblemReader& r, Problem& p) {
-  if (p.iuaqfr == 1) {
-    r(sav::kAquifer.edit, p.transm, p.thick(1), p.poros(1), p.stripw);
-    return;
-  }
-  if (!r(sav::kZoneCount.edit, p.nzones) || !count(r, p.nzones, 1, kMaxZones)) return;
-  for (int k = 1; k <= p.nzones; ++k) {
-    int izone = 0;
-    if (!r(sav::kZoneNumber.edit, izone) ||
-        !r(sav::kZoneArea.edit, p.zxl(k), p.zxr(k), p.zyb(k), p.zyt(k)) ||
-        !r(sav::kZoneProperties.edit, p.tx(k), p.ty(k), p.thick(k), p.poros(k))) {
-      return;
-    }
-  }
-}
-
-void read_wells(ProblemReader& r, Problem& p) {
-  if (!r(sav::kWellCounts.edit, p.npw, p.nrw)) return;
-  if (!count(r, p.npw, 0, kMaxPumping) || !count(r, p.nrw, 0, kMaxRecharge)) return;
-  const bool semi = p.ivgen == 1;
-  for (int k = 1; k <= p.npw; ++k) {
-    int iwell = 0;
-    PumpingWell& w = p.pw(k);
-    const bool ok =
-        semi ? r(sav::kPumpingSemi.edit, iwell, w.xw, w.yw, w.qw, w.rw, w.iczflg, w.npath, w.rinf)
-             : r(sav::kPumpingGrid.edit, iwell, w.xw, w.yw, w.qw, w.iczflg, w.npath);
-    if (!ok || !count(r, w.npath, 0, kMaxPathlines)) return;
-  }
-  for (int k = 1; k <= p.nrw; ++k) {
-    int iwell = 0;
-    RechargeWell& w = p.rw(k);
-    const bool ok = semi ? r(sav::kRechargeSemi.edit, iwell, w.xw, w.yw, w.qw, w.rw)
-                         : r(sav::kRechargeGrid.edit, iwell, w.xw, w.yw, w.qw);
-    if (!ok) return;
-  }
-}
-
-void read_points(ProblemReader& r, const rec::RecordFormat& point, int& n, int& in_use,
-                 rec::Table<float, kMaxStart>& x, rec::Table<float, kMaxStart>& y) {
-  in_use = 0;
-  if (!r(sav::kStartCount.edit, n) || !count(r, n, 0, kMaxStart)) return;
-  if (n > 0) in_use = 1;
-  for (int j = 1; j <= n; ++j) {
-    int ipath = 0;
-    if (!r(point.edit, ipath, x(j), y(j))) return;
+void check_counts(rec::ProblemReader& r, Problem& p, SavPart part, int k) {
+  switch (part) {
+    case SavPart::Grid:
+      count(r, p.ncols, loxvin::kMinLines, kMaxLines) &&
+          count(r, p.nrows, loxvin::kMinLines, kMaxLines);
+      break;
+    case SavPart::ZoneCount:
+      count(r, p.nzones, 1, kMaxZones);
+      break;
+    case SavPart::WellCounts:
+      count(r, p.npw, 0, kMaxPumping) && count(r, p.nrw, 0, kMaxRecharge);
+      break;
+    case SavPart::Pumping:
+      count(r, p.pw(k).npath, 0, kMaxPathlines);
+      break;
+    case SavPart::ForwardCount:
+      count(r, p.nfwd, 0, kMaxStart);
+      break;
+    case SavPart::ReverseCount:
+      count(r, p.nrev, 0, kMaxStart);
+      break;
+    case SavPart::HeadGrid:
+      count(r, p.nhrows, 0, kMaxLines) && count(r, p.nhcols, 0, kMaxLines);
+      p.nrows = p.nhrows;
+      p.ncols = p.nhcols;
+      break;
+    default:
+      break;
   }
 }
 
 }  // namespace
 
-LoadResult read_problem(std::istream& in, Problem& p) {
-  ProblemReader r(in);
-  if (r(sav::kTitle.edit, p.runttl)) {
-    p.runttl.resize(kTitleLength, ' ');
-    p.ivgen = 0;
-  }
-  if (r(sav::kControl.edit, p.iaqtyp, p.iugrid, p.iuaqfr, p.ihdata, p.inumer, p.iunits, p.ibcode,
-        p.ihcalc) &&
-      p.ihdata == 0) {
-    // The semi-analytical option always has a uniform aquifer, whatever was written.
-    p.ivgen = 1;
-    p.iuaqfr = 1;
-  }
-  r(sav::kStudyArea.edit, p.xmin, p.xmax, p.ymin, p.ymax);
-  if (p.ivgen == 1) r(sav::kStep.edit, p.dlmax);
-  if (p.ihdata > 0) read_grid(r, p);
-  read_aquifer(r, p);
-  if (p.ihdata >= 1 && r(sav::kHeadFile.edit, p.hedfil)) p.hedfil.resize(kNameLength, ' ');
-  r(sav::kTimes.edit, p.tmax, p.tcz);
-  read_wells(r, p);
-  if (p.ivgen == 1) {
-    r(sav::kFlow.edit, p.gradt, p.angle, p.ibound);
-    if (p.iaqtyp == 1) r(sav::kLeaky.edit, p.kprim, p.bprim);
-    if (p.iaqtyp == 2) r(sav::kUnconfined.edit, p.wrech, p.hzero);
-  }
-  read_points(r, sav::kForwardStart, p.nfwd, p.ifwd, p.xfwd, p.yfwd);
-  read_points(r, sav::kReverseStart, p.nrev, p.irev, p.xrev, p.yrev);
-  if (p.ihcalc == 1 && r(sav::kHeadGrid.edit, p.nrows, p.ncols, p.xref, p.yref, p.href)) {
-    count(r, p.nrows, 0, kMaxLines) && count(r, p.ncols, 0, kMaxLines);
-  }
-  switch (r.outcome().status) {
-    case ReadStatus::Ok:
-      return LoadResult::Ok;
-    case ReadStatus::End:
-      return LoadResult::End;
-    default:
-      return LoadResult::Error;
-  }
+rec::ReadOutcome read_problem(std::istream& in, Problem& p) {
+  rec::ProblemReader r(in);
+  loxvin::read_sav(r, p, [&](SavPart part, int k) { check_counts(r, p, part, k); });
+  return r.outcome();
 }
 
 void move_off_wells(const Problem& p, float& x, float y) {
@@ -298,7 +215,9 @@ std::string problem_text(Problem& p) {
   write_points(out, sav::kForwardStart, p.nfwd, p.xfwd, p.yfwd);
   write_points(out, sav::kReverseStart, p.nrev, p.xrev, p.yrev);
   if (ihcalc == 1) {
-    out += rec::fmt_stored(sav::kHeadGrid.write, p.nrows, p.ncols, p.xref, p.yref, p.href);
+    p.nhrows = p.nrows;
+    p.nhcols = p.ncols;
+    out += rec::fmt_stored(sav::kHeadGrid.write, p.nhrows, p.nhcols, p.xref, p.yref, p.href);
   }
   return out;
 }

@@ -132,26 +132,12 @@ void Editor::sumryb() {
 // The well loop after a summary page: any pumping well (+k) or recharge well (-k) is shown
 // until the user answers N or asks for well 0.
 void Editor::summary_wells() {
-  for (;;) {
+  const auto ask = [this] {
     kit.setattr(kit::attr::menu);
     kit.locatew(kSummaryWindow, 15, 15);
     kit.printw(kSummaryWindow, "Would you like to see well parameters? (Y/N)");
-    int ch = 0, klass = 0;
-    kit.getch(ch, klass);
-    if (klass != kit::kClassText) {
-      kit.beep();
-      continue;
-    }
-    if (ch == 'n' || ch == 'N') {
-      kit::put(kit, {{22, 28, "<Press Any Key to Continue>"}});
-      kit.anykey();
-      kit.curson();
-      return;
-    }
-    if (ch != 'y' && ch != 'Y') {
-      kit.beep();
-      continue;
-    }
+  };
+  while (forms::summary_answer(kit, ask)) {
     kit.clrpart(18, 15, 70);
     kit.locatew(kSummaryWindow, 15, 25);
     kit.printw(kSummaryWindow, "Enter well number:");

@@ -46,7 +46,6 @@ bool Editor::well_place(bool lclr, float& x, float& y, int y_message_col) {
 }
 
 void Editor::inpwell() {
-  if (p.npw == 0) return;
   forms.hlpnum = 8;
   const bool lclr = forms.begin_screen(oldprb);
   const bool unconfined = semi() && p.iaqtyp == 2;
@@ -82,13 +81,7 @@ void Editor::inpwell() {
     kit.beep();
     return false;
   };
-  const auto pathlines = [this](int n) {
-    if (n <= kMaxPathlines) return true;
-    forms::refuse(forms,
-                  {{19, 25, "Maximum of 100 Pathlines Permitted!"}, {20, 25, "press any key..."}},
-                  19, 24, 20, 65);
-    return false;
-  };
+  const auto pathlines = [this](int n) { return forms::pathlines_permitted(forms, n, 19); };
   for (int k = 1; k <= p.npw; ++k) {
     PumpingWell& w = p.pw(k);
     kit.clrrect(8, 50, 17, 59);
@@ -184,7 +177,7 @@ bool Editor::radius_of_influence(bool lclr, int k) {
 // it reaches the aquifer's saturated thickness. The values stand.
 void Editor::drawdown_caution(int k) {
   const PumpingWell& w = p.pw(k);
-  const float kx = p.uniform_kx();
+  const float kx = uniform_kx(p);
   if (!(kx > 0.0f) || !(w.rinf > 0.0f)) return;
   const float r = (w.rw / w.rinf) * (w.rw / w.rinf);
   const float c = w.qw / (kTwoPi * kx);
@@ -206,7 +199,6 @@ void Editor::drawdown_caution(int k) {
 }
 
 void Editor::inrwell() {
-  if (p.iaqtyp == 2 || p.nrw == 0) return;
   forms.hlpnum = 8;
   const bool lclr = forms.begin_screen(oldprb);
   kit.clrw(kForm);

@@ -35,6 +35,10 @@ void error_block_screen(kit::Kit& kit, const ErrorBlock& block) {
 }
 
 void error_screen(kit::Kit& kit, std::string_view routine, std::string_view reason) {
+  error_screen(kit, routine, reason, false);
+}
+
+void error_screen(kit::Kit& kit, std::string_view routine, std::string_view reason, bool beep) {
   error_block_screen(
       kit,
       {.lines = {{5, kTextCol, "ERROR DURING READ IN SUBROUTINE " + std::string(routine) + " !!"},
@@ -42,7 +46,8 @@ void error_screen(kit::Kit& kit, std::string_view routine, std::string_view reas
                  {7, kTextCol,
                   "loaded a previous problem, was an appropriate input file specified?"}},
        .prompt_row = 9,
-       .reason = std::string(reason)});
+       .reason = std::string(reason),
+       .beep = beep});
 }
 
 void filend_screen(kit::Kit& kit, std::string_view routine, std::string_view reason) {

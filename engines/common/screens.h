@@ -29,9 +29,10 @@ struct ErrorBlock {
 void error_block_screen(kit::Kit& kit, const ErrorBlock& block);
 
 // The ERROR screen of a read error in `routine` ("ERROR DURING READ IN SUBROUTINE TBRINP !!"
-// with its advice), and the FILEND screen of an early end of file in it; `reason` as in
-// ErrorBlock.
+// with its advice), and the FILEND screen of an early end of file in it; `reason` and `beep` as
+// in ErrorBlock.
 void error_screen(kit::Kit& kit, std::string_view routine, std::string_view reason = {});
+void error_screen(kit::Kit& kit, std::string_view routine, std::string_view reason, bool beep);
 void filend_screen(kit::Kit& kit, std::string_view routine, std::string_view reason = {});
 
 // "*** <PROGRAM> RUNNING ***" on row 7 from column `col`, blinking, on a cleared screen with the

@@ -1,8 +1,9 @@
 // The engine's reading of LOXVIN.SAV: the records in order (read_sav), the checks of each part
-// and the conductivities the engine derives. A hand-made file may hold anything, so every count is checked
-// against its table and every value the engine divides by is checked before it is used: such a
-// file reads as a read error with its reason instead of overrunning a table or filling the
-// results with NaN. The bounds of the values stand beside the file's layout (loxvin_sav.h).
+// and the conductivities the engine derives. A hand-made file may hold anything, so every count
+// is checked against its table and every value the engine divides by is checked before it is
+// used: such a file reads as a read error with its reason instead of overrunning a table or
+// filling the results with NaN. The bounds of the values stand beside the file's layout
+// (loxvin_sav.h).
 #include <cmath>
 #include <string>
 #include <string_view>

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "testsupport/testsupport.h"
 
 namespace {
 
@@ -58,6 +59,74 @@ TEST(EditorFrame, ScreensFollowTheWayEachOneWasLeft) {
       {"PgUp past hidden first screens saves", {false, true, true}, {Enter, PgUp, PgUp}, "121"},
   };
   for (const Case& c : cases) EXPECT_EQ(visits_of(c), c.visits) << c.name;
+}
+
+}  // namespace
+
+namespace {
+
+struct NoteProblem {
+  std::string runttl = "NOTE";
+};
+
+// An editor of one screen whose file is read and written as its title line.
+struct FileCase {
+  bool keep = false;   // the text says not to write
+  bool fails = false;  // the read refuses the file
+  int loaded = 0;
+};
+FileCase* file_case = nullptr;
+
+class NoteEditor : public forms::EditorFrame<NoteProblem> {
+ public:
+  explicit NoteEditor(kit::Kit& k) : EditorFrame(k, {forms::toolkit_menu("NOTE"), 0}) {}
+  [[noreturn]] void run() {
+    FileCase& c = *file_case;
+    run_editor({.name = "NOTE.SAV",
+                .routine = "NOTEIN",
+                .read =
+                    [&c](std::istream&) {
+                      return c.fails ? rec::ReadOutcome::refused({}) : rec::ReadOutcome{};
+                    },
+                .text = [&c]() -> std::optional<std::string> {
+                  if (c.keep) return std::nullopt;
+                  return std::string("WRITTEN\n");
+                },
+                .loaded = [&c] { ++c.loaded; }},
+               {{[] {}}});
+  }
+  void help(int) override {}
+  void summary() override {}
+};
+
+int note_entry(kit::Kit& kit) {
+  NoteEditor editor(kit);
+  editor.run();
+}
+
+TEST(EditorFrame, LoadedHookAndAFileLeftAsItWas) {
+  const struct {
+    const char* name;
+    bool file, keep, fails;
+    int loaded;
+    std::string after;
+  } cases[] = {
+      {"no file: nothing loaded", false, false, false, 0, "WRITTEN\n"},
+      {"a file read", true, false, false, 1, "WRITTEN\n"},
+      {"a refused file is loaded too", true, false, true, 1, "WRITTEN\n"},
+      {"no text keeps the file", true, true, true, 1, "OLD\n"},
+  };
+  for (const auto& c : cases) {
+    testsupport::TempDir dir;
+    if (c.file) testsupport::write_file("NOTE.SAV", "OLD\n");
+    FileCase fc{c.keep, c.fails};
+    file_case = &fc;
+    formtest::Recorder backend;
+    backend.keys({kit::keys::kEnter, kit::keys::kEnter});
+    kit::run_program(backend, &note_entry);
+    EXPECT_EQ(fc.loaded, c.loaded) << c.name;
+    EXPECT_EQ(testsupport::read_file("NOTE.SAV"), c.after) << c.name;
+  }
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ loxvin::Problem engine_read(std::string_view text) {
   return p;
 }
 
-LoadResult editor_read(std::string_view text, Problem& p) {
+rec::ReadStatus editor_read(std::string_view text, Problem& p) {
   std::istringstream in{std::string(text)};
-  return read_problem(in, p);
+  return read_problem(in, p).status;
 }
 
 // The engine run on the problem file in the current directory.
@@ -106,7 +106,7 @@ TEST(PrelxFiles, ReaderAndWriterAgree) {
                                   confined_strip, unconfined_heads, zoned_16}) {
     SCOPED_TRACE(file.substr(0, 12));
     Problem p;
-    ASSERT_EQ(editor_read(file, p), LoadResult::Ok);
+    ASSERT_EQ(editor_read(file, p), rec::ReadStatus::Ok);
     EXPECT_EQ(problem_text(p), file);
     engine_read(file);
   }
@@ -114,7 +114,7 @@ TEST(PrelxFiles, ReaderAndWriterAgree) {
 
 TEST(PrelxFiles, WriterRules) {
   Problem p;
-  ASSERT_EQ(editor_read(kSemi, p), LoadResult::Ok);
+  ASSERT_EQ(editor_read(kSemi, p), rec::ReadStatus::Ok);
   p.ymin = -100;
   p.ymax = 400;
   p.ibcode = 2;
@@ -129,7 +129,7 @@ TEST(PrelxFiles, WriterRules) {
 
   // An unconfined aquifer has no recharge wells, in the file and in the tables.
   Problem u;
-  ASSERT_EQ(editor_read(kSemi, u), LoadResult::Ok);
+  ASSERT_EQ(editor_read(kSemi, u), rec::ReadStatus::Ok);
   u.iaqtyp = 2;
   u.nrw = 3;
   const std::string text = problem_text(u);
@@ -138,7 +138,7 @@ TEST(PrelxFiles, WriterRules) {
 
   // A numerical problem writes neither a head-plot grid nor semi-analytical records.
   Problem n;
-  ASSERT_EQ(editor_read(kNumerical, n), LoadResult::Ok);
+  ASSERT_EQ(editor_read(kNumerical, n), rec::ReadStatus::Ok);
   n.ihcalc = 1;
   EXPECT_EQ(problem_text(n), kNumerical);
 }
@@ -179,24 +179,25 @@ TEST(PrelxFiles, ReadFaults) {
   // A file that ends inside the well records keeps the wells read so far.
   Problem p;
   const std::string cut(kSemi.substr(0, kSemi.find("    2     300.0")));
-  EXPECT_EQ(editor_read(cut, p), LoadResult::End);
+  EXPECT_EQ(editor_read(cut, p), rec::ReadStatus::End);
   EXPECT_EQ(p.npw, 2);
   EXPECT_FLOAT_EQ(p.pw(1).xw, 500.0f);
 
   // A count beyond its table is refused and not kept.
   Problem q;
-  EXPECT_EQ(editor_read(replaced(kSemi, "\n    2    0\n", "\n   51    0\n"), q), LoadResult::Error);
+  EXPECT_EQ(editor_read(replaced(kSemi, "\n    2    0\n", "\n   51    0\n"), q),
+            rec::ReadStatus::Error);
   EXPECT_EQ(q.npw, 0);
   Problem g;
   EXPECT_EQ(editor_read(replaced(kNumerical, "    3    2    1", "    1    2    1"), g),
-            LoadResult::Error);
+            rec::ReadStatus::Error);
   EXPECT_EQ(g.ncols, 0);
 
   // Start points typed without a decimal point mean the same to the editor and the engine.
   Problem h;
   const std::string bare =
       replaced(kSemi, "    1     500.6     500.0\n", "    1      5006       500\n");
-  ASSERT_EQ(editor_read(bare, h), LoadResult::Ok);
+  ASSERT_EQ(editor_read(bare, h), rec::ReadStatus::Ok);
   EXPECT_EQ(h.xrev(1), engine_read(bare).xrev(1));
   EXPECT_FLOAT_EQ(h.xrev(1), 5006.0f);
   EXPECT_FLOAT_EQ(h.yrev(1), 500.0f);
@@ -204,8 +205,8 @@ TEST(PrelxFiles, ReadFaults) {
   // A zero thickness divides nothing.
   Problem z;
   EXPECT_EQ(editor_read(replaced(kSemi, "    100.00     10.00", "    100.00      0.00"), z),
-            LoadResult::Ok);
-  EXPECT_EQ(z.uniform_kx(), 0.0f);
+            rec::ReadStatus::Ok);
+  EXPECT_EQ(uniform_kx(z), 0.0f);
 }
 
 TEST(PrelxFiles, LoadFailureScreens) {
@@ -247,7 +248,7 @@ TEST(PrelxFiles, GridSavReadByTheEditor) {
   const std::string saved = read_file("LOXVIN.SAV");
   EXPECT_NE(saved.find("\n    3    2    0\n       0.0      0.25 1234567.0\n"), std::string::npos);
   Problem p;
-  EXPECT_EQ(editor_read(saved, p), LoadResult::Ok);
+  EXPECT_EQ(editor_read(saved, p), rec::ReadStatus::Ok);
   EXPECT_EQ(p.ncols, 3);
   EXPECT_EQ(p.xgrid(2), 0.25f);
   EXPECT_EQ(p.xgrid(3), 1234567.0f);

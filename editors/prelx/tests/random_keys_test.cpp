@@ -43,7 +43,7 @@ TEST(PrelxRandomKeys, WhatIsSavedLoxvinReadsOrRefusesWithAReason) {
     // readers then refuse it alike, and LOXVIN names why.
     Problem back;
     std::istringstream again(sav);
-    const bool mine = read_problem(again, back) == LoadResult::Ok;
+    const bool mine = read_problem(again, back).ok();
     loxvin::Problem l;
     std::istringstream in(sav);
     const rec::ReadOutcome read = loxvin::read_problem(in, l);

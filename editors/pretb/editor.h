@@ -4,12 +4,12 @@
 #pragma once
 
 #include "editors/pretb/problem.h"
-#include "forms/forms.h"
+#include "forms/editor_frame.h"
 #include "screen/kit.h"
 
 namespace pretb {
 
-class Editor {
+class Editor : public forms::EditorFrame<Problem> {
  public:
   explicit Editor(kit::Kit& kit);
 
@@ -24,19 +24,11 @@ class Editor {
 
   // The summary of well k, and the choice of well that (S)UMMARY makes first.
   void sumry(int k);
-  void summary();
+  void summary() override;
   // The three help pages of help number n (1 to 4).
-  void help(int n);
-
-  kit::Kit& kit;
-  Problem p;
-  bool oldprb = false;
-  forms::Forms forms;
+  void help(int n) override;
 
  private:
-  void load();
-  void save();
-
   // The steps of the capture-zone screen; each returns false when navigation left it.
   void draw_zone_screen(int k, bool lclr);
   bool zone_type_and_time(int k, bool lclr);

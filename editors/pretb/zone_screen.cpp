@@ -112,13 +112,7 @@ bool Editor::zone_pathlines(int k, bool lclr) {
   kit::put(kit, {timed ? kit::Text{17, 30, "(default = 20)"} : kit::Text{17, 31, "(default = 0)"}});
   if (!timed) forms.clear(18, 23, 19, 52);  // no plot flag for this type
   if (lclr) forms::show_int(kit, 16, 51, p.npath(k));
-  const auto at_most_100 = [this](int n) {
-    if (n <= kMaxPathlines) return true;
-    forms::refuse(forms,
-                  {{18, 25, "Maximum of 100 Pathlines Permitted!"}, {19, 25, "press any key..."}},
-                  18, 24, 19, 65);
-    return false;
-  };
+  const auto at_most_100 = [this](int n) { return forms::pathlines_permitted(forms, n, 18); };
   if (!forms::int_field(forms, lclr, 16, 51, 53, 3, p.npath(k), at_most_100)) return false;
   if (!timed) return true;
   if (p.npath(k) <= 0) p.npath(k) = 20;

@@ -51,21 +51,10 @@ void Editor::summary() {
 
   kit.beep();
   kit.setattr(kit::attr::menu);
-  for (;;) {
+  const auto ask = [this] {
     put_inner(kit, 15, 15, "Would you like to see well parameters? (Y/N)");
-    int ch = 0, klass = 0;
-    kit.getch(ch, klass);
-    const bool plain = !kit.last_key().extended;
-    if (plain && (ch == 'n' || ch == 'N')) {
-      kit::put(kit, 22, 28, "<Press Any Key to Continue>");
-      kit.anykey();
-      kit.curson();
-      return;
-    }
-    if (!plain || (ch != 'y' && ch != 'Y')) {
-      kit.beep();
-      continue;
-    }
+  };
+  while (forms::summary_answer(kit, ask)) {
     kit.clrpart(kTop + 15, 15, 70);
     put_inner(kit, 15, 25, "Enter well number:");
     kit::put(kit, {{19, 22, "[ + for pumping well, - for recharge well ]", kit::attr::summary}});

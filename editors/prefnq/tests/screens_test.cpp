@@ -326,6 +326,20 @@ TEST(PrefnqScreens, SummaryShowsTheProblemAndAWellThenTheFormAsItWas) {
   EXPECT_EQ(read_file("FENQAL.SAV"), kCapture);
 }
 
+// Function keys whose scan codes are those of the letters (Alt-F7 'n', Shift-F6 'Y') are no
+// answer to the summary's question: each beeps and the question stays until a typed n.
+TEST(PrefnqScreens, SummaryQuestionTakesOnlyTypedLetters) {
+  testsupport::TempDir dir;
+  write_file("FENQAL.SAV", kCapture);
+  const Session plain = run_prefnq(seq({kEsc, "s", "n", " ", kEnd}));
+  const Session keys =
+      run_prefnq(seq({kEsc, "s", kit::Key{'n', true}, kit::Key{'Y', true}, "n", " ", kEnd}));
+  EXPECT_EQ(keys.beeps, plain.beeps + 2);
+  EXPECT_EQ(keys.find(17, 25, "PUMPING WELL #1  PARAMETERS"), nullptr);
+  EXPECT_TRUE(keys.shots.back().same_cells(plain.shots.back()));
+  EXPECT_EQ(read_file("FENQAL.SAV"), kCapture);
+}
+
 // The control menu opened again from the summary's well-number field saves and restores its own
 // screen: the summary comes back, and so does the form behind the first menu.
 TEST(PrefnqScreens, MenuInsideTheSummaryRestoresBothScreens) {

@@ -17,25 +17,25 @@ using loxvin::SavPart;
 namespace sav = loxvin::sav;
 
 // A count outside its table: the file is refused as a read error and the count left at 0, so
-// no count beyond a table is kept.
-bool count(rec::ProblemReader& r, int& n, int lo, int hi) {
-  if (!r.ok()) return false;
-  if (n >= lo && n <= hi) return true;
+// no count beyond a table is kept, also when an earlier count of the record was refused.
+void count(rec::ProblemReader& r, int& n, int lo, int hi) {
+  if (n >= lo && n <= hi) return;
   n = 0;
-  return r.refuse({});
+  if (r.ok()) r.refuse({});
 }
 
 void check_counts(rec::ProblemReader& r, Problem& p, SavPart part, int k) {
   switch (part) {
     case SavPart::Grid:
-      count(r, p.ncols, loxvin::kMinLines, kMaxLines) &&
-          count(r, p.nrows, loxvin::kMinLines, kMaxLines);
+      count(r, p.ncols, loxvin::kMinLines, kMaxLines);
+      count(r, p.nrows, loxvin::kMinLines, kMaxLines);
       break;
     case SavPart::ZoneCount:
       count(r, p.nzones, 1, kMaxZones);
       break;
     case SavPart::WellCounts:
-      count(r, p.npw, 0, kMaxPumping) && count(r, p.nrw, 0, kMaxRecharge);
+      count(r, p.npw, 0, kMaxPumping);
+      count(r, p.nrw, 0, kMaxRecharge);
       break;
     case SavPart::Pumping:
       count(r, p.pw(k).npath, 0, kMaxPathlines);
@@ -47,7 +47,8 @@ void check_counts(rec::ProblemReader& r, Problem& p, SavPart part, int k) {
       count(r, p.nrev, 0, kMaxStart);
       break;
     case SavPart::HeadGrid:
-      count(r, p.nhrows, 0, kMaxLines) && count(r, p.nhcols, 0, kMaxLines);
+      count(r, p.nhrows, 0, kMaxLines);
+      count(r, p.nhcols, 0, kMaxLines);
       p.nrows = p.nhrows;
       p.ncols = p.nhcols;
       break;

@@ -229,6 +229,28 @@ TEST(PrelxFiles, LoadFailureScreens) {
             std::string::npos);
 }
 
+// A file whose two counts of one record both lie beyond their tables is refused, and neither
+// count is kept: the screens that follow are walked without indexing beyond a table.
+TEST(PrelxFiles, BothCountsOfARecordBeyondTheirTablesAreDropped) {
+  testsupport::TempDir dir;
+  const struct {
+    const char* name;
+    std::string file;
+  } cases[] = {
+      {"grid lines", replaced(kNumerical, "    3    2    1\n", "   60   60    1\n")},
+      {"wells", replaced(kSemi, "    2    0\n    1     500.0", "   99   99\n    1     500.0")},
+  };
+  for (const auto& c : cases) {
+    write_file("LOXVIN.SAV", c.file);
+    std::vector<kit::Key> keys = seq({" "});
+    for (int i = 0; i < 16; ++i) keys.push_back(kit::keys::kPgDn);
+    const Session r = run_prelx(keys);
+    EXPECT_NE(r.exit.code, 255) << c.name;  // not ended by a table index out of its range
+    EXPECT_TRUE(r.shots.front().shows(5, 10, "ERROR DURING READ IN SUBROUTINE LXVINP !!"))
+        << c.name;
+  }
+}
+
 // A grid written as the head converter writes GRID.SAV, read through the first data screen.
 TEST(PrelxFiles, GridSavReadByTheEditor) {
   testsupport::TempDir dir;

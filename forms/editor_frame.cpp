@@ -2,6 +2,19 @@
 
 namespace forms {
 
+Hooks program_hooks(EditorLook look, std::function<void(int)> help, std::function<void()> summary,
+                    std::string* runttl) {
+  Hooks h;
+  h.menu = std::move(look.menu);
+  h.help_count = look.help_count;
+  h.help = std::move(help);
+  h.summary = std::move(summary);
+  h.windows = look.windows;
+  h.clear_attr = look.clear_attr;
+  h.runttl = runttl;
+  return h;
+}
+
 void run_screens(Forms& forms, std::span<const EditorScreen> screens) {
   const int count = static_cast<int>(screens.size());
   int step = 0;

@@ -34,6 +34,11 @@ struct EditorLook {
   int clear_attr = kit::attr::form;
 };
 
+// The hooks of a program's shared routines: its look, its help pages, and the summary and run
+// title where it has them.
+Hooks program_hooks(EditorLook look, std::function<void(int)> help,
+                    std::function<void()> summary = {}, std::string* runttl = nullptr);
+
 // An editor's problem file: its name, the routine its read-failure screens name, the reader
 // that fills the problem, and the text of the problem as it is saved (the save rules applied;
 // none keeps the file on disk as it is). `loaded`, when given, runs once a file that held a
@@ -96,15 +101,8 @@ class EditorFrame {
 
  private:
   Hooks hooks(EditorLook look) {
-    Hooks h;
-    h.menu = std::move(look.menu);
-    h.help_count = look.help_count;
-    h.help = [this](int n) { help(n); };
-    h.summary = [this] { summary(); };
-    h.windows = look.windows;
-    h.clear_attr = look.clear_attr;
-    h.runttl = &p.runttl;
-    return h;
+    return program_hooks(
+        std::move(look), [this](int n) { help(n); }, [this] { summary(); }, &p.runttl);
   }
 };
 

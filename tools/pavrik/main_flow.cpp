@@ -1,5 +1,6 @@
 // The main sequence and its menus: the conversion option, the model type and the completion
 // screen.
+#include "forms/editor_frame.h"
 #include "screen/screen_text.h"
 #include "tools/pavrik/pavrik.h"
 
@@ -7,18 +8,15 @@ namespace pavrik {
 
 namespace {
 
-forms::Hooks hooks_of(Converter& c) {
-  forms::Hooks h;
-  h.menu.bar = "    (H)ELP      (N)EXT      (P)REVIOUS      (Q)UIT        ";
-  h.menu.main_and_summary = false;
-  h.menu.help_missing = forms::HelpMissing::Beep;
-  h.menu.quit = {"EXECUTION OF PAVRIK PROGRAM HALTED -", "CURRENT DATA SET WILL NOT BE SAVED",
-                 "<Esc=return to PAVRIK, any other key = abort>"};
-  h.help_count = 4;
-  h.help = [&c](int n) { c.help(n); };
-  h.windows = forms::toolkit_windows();
-  h.clear_attr = kit::attr::plain;
-  return h;
+// The converter's control menu: help, next, previous and quit only.
+forms::EditorLook look() {
+  forms::MenuSpec menu;
+  menu.bar = "    (H)ELP      (N)EXT      (P)REVIOUS      (Q)UIT        ";
+  menu.main_and_summary = false;
+  menu.help_missing = forms::HelpMissing::Beep;
+  menu.quit = {"EXECUTION OF PAVRIK PROGRAM HALTED -", "CURRENT DATA SET WILL NOT BE SAVED",
+               "<Esc=return to PAVRIK, any other key = abort>"};
+  return {menu, 4, forms::toolkit_windows(), kit::attr::plain};
 }
 
 // A menu of choices 1 and 2. Esc opens the control menu; a navigation it chose is taken only
@@ -54,7 +52,8 @@ int choice_menu(Converter& c, int current, bool* navigated) {
 
 }  // namespace
 
-Converter::Converter(kit::Kit& k) : kit(k), forms(k, hooks_of(*this)) {}
+Converter::Converter(kit::Kit& k)
+    : kit(k), forms(k, forms::program_hooks(look(), [this](int n) { help(n); })) {}
 
 void Converter::findopt() {
   forms.hlpnum = 1;

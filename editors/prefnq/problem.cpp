@@ -105,6 +105,11 @@ rec::ReadOutcome read_problem(std::istream& in, Problem& p) {
         break;
     }
   });
+  // A record that failed partway leaves the counts read before the failure unchecked.
+  if (!rd.ok()) {
+    take_counts(rd, p);
+    within(rd, p.ntime, fenqal::kMaxTimes, "FRONT TIME COUNT");
+  }
   make_rates_positive(p.injection, p.nrw);
   make_rates_positive(p.pumping, p.npw);
   return rd.outcome();

@@ -16,6 +16,7 @@ namespace {
 
 using kit::keys::kEnd;
 using kit::keys::kEsc;
+using kit::keys::kPgDn;
 using testsupport::read_file;
 using testsupport::replaced;
 using testsupport::write_file;
@@ -79,6 +80,34 @@ TEST(PrefnqFiles, TheErrorScreenNamesTheReaderAndEditingGoesOn) {
   const Shot* error = r.find(5, 10, "ERROR DURING READ IN SUBROUTINE READIN !!");
   ASSERT_NE(error, nullptr);
   EXPECT_NE(r.find(4, 25, "T1 CAPTURE"), nullptr);  // the first screen with what was read
+}
+
+// A record that fails after a count beyond its table: the count is not kept, so the screens and
+// the save stay within the tables, and what is saved reads back.
+TEST(PrefnqFiles, ACountBeforeAFailedFieldIsKeptWithinItsTable) {
+  const struct {
+    const char* what;
+    const char* from;
+    const char* to;
+  } cases[] = {
+      {"99 pumping wells", "    1    1      0.00", "    1   99       abc"},
+      {"41 reverse points", "    1    0    2    T    0", "    1    0   41    X    0"},
+      {"9 front times", "    2         365.00", "    9            abc"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::TempDir dir;
+    write_file("FENQAL.SAV", replaced(kCapture, c.from, c.to));
+    // Left at once, and through every screen with PgDn.
+    for (const std::vector<kit::Key>& keys :
+         {seq({" ", kEnd}), seq({" ", kPgDn, kPgDn, kPgDn, kPgDn, kPgDn, kPgDn, kEnd})}) {
+      const Session r = run_prefnq(keys);
+      EXPECT_EQ(r.exit.code, 0);
+      Problem p;
+      std::istringstream saved(read_file("FENQAL.SAV"));
+      EXPECT_TRUE(read_problem(saved, p).ok());
+    }
+  }
 }
 
 TEST(PrefnqFiles, StartPointsOnAWellCentreAreMovedOffIt) {

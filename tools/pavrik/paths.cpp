@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "records/atomic_file.h"
 #include "screen/screen_text.h"
 #include "tools/pavrik/pavrik.h"
 
@@ -12,9 +13,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The file a name names: its folder resolved (links, "." and ".." followed), then its own name.
+// The file a name stands for when it is written: the links followed to the file at the end
+// (which need not exist yet), its folder resolved ("." and ".." followed), then its own name.
 fs::path file_of(std::string_view name, std::error_code& ec) {
-  const fs::path p = fs::absolute(fs::path(std::string(name)), ec);
+  const fs::path p = fs::absolute(fs::path(rec::linked_file(name)), ec);
   if (ec) return {};
   const fs::path folder = fs::weakly_canonical(p.parent_path(), ec);
   return folder / p.filename();
@@ -31,7 +33,7 @@ bool same_file(std::string_view a, std::string_view b) {
   const fs::path pb = file_of(tb, ec);
   if (ec) return ta == tb;
   if (pa == pb) return true;
-  // Two names of one existing file, one of them a link to it.
+  // Two names of one existing file (hard links).
   return fs::equivalent(pa, pb, ec) && !ec;
 }
 
@@ -39,9 +41,10 @@ bool writable(std::string_view name) {
   const std::string_view t = kit::trim_right(name);
   if (t.empty()) return false;
   std::error_code ec;
-  // A link is written through: the file and the folder that count are those it names.
-  const fs::path target = fs::weakly_canonical(fs::absolute(fs::path(std::string(t)), ec), ec);
-  if (ec || !target.has_filename() || fs::is_directory(target, ec)) return false;
+  const fs::path target = file_of(t, ec);
+  // A link still at the end is a loop of links, which no write gets through.
+  if (ec || !target.has_filename() || fs::is_symlink(target, ec) || fs::is_directory(target, ec))
+    return false;
   const fs::path folder = target.parent_path();
   // The new text goes to a temporary file in the folder, then takes the name.
   return fs::is_directory(folder, ec) && access(folder.c_str(), W_OK | X_OK) == 0;

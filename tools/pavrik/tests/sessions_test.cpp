@@ -296,10 +296,14 @@ TEST(PavrikSession, OutputNamesRefusedAsFiles) {
   write_file("GRID.SAV", "kept\n");
   std::filesystem::create_directory("SUB");
   std::filesystem::create_directory_symlink(".", "HERE");
+  // Links to files not there yet: the warning list of this first run, a file in no folder.
+  std::filesystem::create_symlink("WARNING.DAT", "TO_WARN");
+  std::filesystem::create_symlink("nodir/x.dat", "TO_NODIR");
   std::vector<kit::Key> keys = key_script({"2HEADS.TXT\r"});
-  for (const char* name : {"./GRID.SAV", "SUB/../GRID.SAV", "./WARNING.DAT", "HERE/WARNING.DAT"})
+  for (const char* name :
+       {"./GRID.SAV", "SUB/../GRID.SAV", "./WARNING.DAT", "HERE/WARNING.DAT", "TO_WARN"})
     keys = keys + key_script({name, "\r", " ", kit::keys::kDel});
-  for (const char* name : {".", "SUB", "nodir/x.dat"})
+  for (const char* name : {".", "SUB", "nodir/x.dat", "TO_NODIR"})
     keys = keys + key_script({name, "\r", " ", kPgDn, kit::keys::kDel});
   const Session r = run_pavrik(keys + key_script({"OUT.DAT\r1"}) + uniform_3x2());
   EXPECT_EQ(r.exit.code, 0);
@@ -311,7 +315,7 @@ TEST(PavrikSession, OutputNamesRefusedAsFiles) {
   ASSERT_NE(unwritable, nullptr);
   EXPECT_EQ(unwritable->attr(11, 44), 12);
   // Each refusal beeps, and so does each PgDn past an unwritable name.
-  EXPECT_EQ(r.beeps, 10);
+  EXPECT_EQ(r.beeps, 13);
   // A path from the root names the file as its own name does.
   EXPECT_TRUE(same_file((std::filesystem::current_path() / "GRID.SAV").string(), "GRID.SAV"));
   EXPECT_FALSE(same_file("SUB/GRID.SAV", "GRID.SAV"));

@@ -49,12 +49,26 @@ void check_counts(rec::ProblemReader& r, Problem& p, SavPart part, int k) {
     case SavPart::HeadGrid:
       count(r, p.nhrows, 0, kMaxLines);
       count(r, p.nhcols, 0, kMaxLines);
-      p.nrows = p.nhrows;
-      p.ncols = p.nhcols;
+      // A numerical problem has no head-plot grid (its readers drop the record): its own grid
+      // counts stay.
+      if (p.ihdata == 0) {
+        p.nrows = p.nhrows;
+        p.ncols = p.nhcols;
+      }
       break;
     default:
       break;
   }
+}
+
+// A record that failed partway leaves the counts read before the failure unchecked: they are
+// held to their tables as those of a record read whole.
+void keep_counts_within_tables(rec::ProblemReader& r, Problem& p) {
+  for (SavPart part : {SavPart::Grid, SavPart::ZoneCount, SavPart::WellCounts,
+                       SavPart::ForwardCount, SavPart::ReverseCount}) {
+    check_counts(r, p, part, 0);
+  }
+  for (int k = 1; k <= p.npw; ++k) check_counts(r, p, SavPart::Pumping, k);
 }
 
 }  // namespace
@@ -62,6 +76,7 @@ void check_counts(rec::ProblemReader& r, Problem& p, SavPart part, int k) {
 rec::ReadOutcome read_problem(std::istream& in, Problem& p) {
   rec::ProblemReader r(in);
   loxvin::read_sav(r, p, [&](SavPart part, int k) { check_counts(r, p, part, k); });
+  if (!r.ok()) keep_counts_within_tables(r, p);
   return r.outcome();
 }
 

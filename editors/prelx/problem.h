@@ -22,9 +22,9 @@ using loxvin::PumpingWell;
 using loxvin::RechargeWell;
 inline constexpr int kMaxPathlines = loxvin::kMaxPaths;
 
-// The problem PRELX edits is LOXVIN.SAV as stored. The head-plot grid's counts are held in
-// NROWS and NCOLS, as the screens edit them: read from the file's last record into them, and
-// written from them.
+// The problem PRELX edits is LOXVIN.SAV as stored. The head-plot grid's counts (of a
+// semi-analytical problem, the only one with that grid) are held in NROWS and NCOLS, as the
+// screens edit them: read from the file's last record into them, and written from them.
 using Problem = loxvin::SavProblem;
 
 // The uniform aquifer's conductivity TRANSM / THICK(1); 0 without a thickness.

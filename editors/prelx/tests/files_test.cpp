@@ -229,9 +229,10 @@ TEST(PrelxFiles, LoadFailureScreens) {
             std::string::npos);
 }
 
-// A file whose two counts of one record both lie beyond their tables is refused, and neither
-// count is kept: the screens that follow are walked without indexing beyond a table.
-TEST(PrelxFiles, BothCountsOfARecordBeyondTheirTablesAreDropped) {
+// A file with a count beyond its table is refused and no such count is kept, also when both
+// counts of a record lie beyond (or a field after the count cannot be read): the screens that
+// follow are walked without indexing beyond a table.
+TEST(PrelxFiles, CountsOfARefusedRecordBeyondTheirTablesAreDropped) {
   testsupport::TempDir dir;
   const struct {
     const char* name;
@@ -239,6 +240,10 @@ TEST(PrelxFiles, BothCountsOfARecordBeyondTheirTablesAreDropped) {
   } cases[] = {
       {"grid lines", replaced(kNumerical, "    3    2    1\n", "   60   60    1\n")},
       {"wells", replaced(kSemi, "    2    0\n    1     500.0", "   99   99\n    1     500.0")},
+      {"grid lines, numbering unreadable",
+       replaced(kNumerical, "    3    2    1\n", "   60    2  abc\n")},
+      {"wells, recharge count unreadable",
+       replaced(kSemi, "    2    0\n    1     500.0", "   99  abc\n    1     500.0")},
   };
   for (const auto& c : cases) {
     write_file("LOXVIN.SAV", c.file);
@@ -249,6 +254,21 @@ TEST(PrelxFiles, BothCountsOfARecordBeyondTheirTablesAreDropped) {
     EXPECT_TRUE(r.shots.front().shows(5, 10, "ERROR DURING READ IN SUBROUTINE LXVINP !!"))
         << c.name;
   }
+}
+
+// A numerical problem with a head-plot grid record, as a hand-made file may have: the engine
+// reads the record and draws no head-plot grid, and PRELX keeps the grid's own counts and lines,
+// saving the problem as it writes every numerical problem.
+TEST(PrelxFiles, ANumericalGridOutlastsAHeadPlotRecord) {
+  testsupport::TempDir dir;
+  write_file("HEADS.DAT", kHeads);
+  std::string file = replaced(kNumerical, "    0    0    1    1    1    0    0    0",
+                              "    0    0    1    1    1    0    0    1");
+  file += "   10   10      0.00      0.00      0.00\n";
+  engine_read(file);
+  write_file("LOXVIN.SAV", file);
+  EXPECT_EQ(run_prelx({kit::keys::kEnd}).exit.code, 0);
+  EXPECT_EQ(read_file("LOXVIN.SAV"), kNumerical);
 }
 
 // A grid written as the head converter writes GRID.SAV, read through the first data screen.

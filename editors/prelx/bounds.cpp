@@ -32,7 +32,7 @@ bool Editor::study_side(bool lclr, int row, float& lo, float& hi, const kit::Tex
       }
       return false;
     }
-    std::string why = loxvin::side_refusal(lo, hi);
+    std::string why = loxvin::stored_side_refusal(lo, hi);
     if (why.empty() && strip_side) why = strip_refusal(p.ibcode);
     if (why.empty()) return true;
     refuse_bound(why);

@@ -16,7 +16,7 @@ forms::GridRefs grid_of(Problem& p) {
 const forms::GridBounds& loxvin_grid() {
   static const forms::GridBounds bounds{
       [](float v) { return rec::magnitude_refusal(v, loxvin::kMaxLength, "GRID"); },
-      [](float lo, float hi) { return loxvin::side_refusal(lo, hi); }};
+      [](float lo, float hi) { return loxvin::stored_side_refusal(lo, hi); }};
   return bounds;
 }
 

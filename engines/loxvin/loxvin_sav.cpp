@@ -1,6 +1,9 @@
 #include "engines/loxvin/loxvin_sav.h"
 
 #include <span>
+#include <string_view>
+
+#include "records/records.h"
 
 namespace loxvin {
 
@@ -148,6 +151,20 @@ void read_sav(ProblemReader& rd, SavProblem& p, const Hook& after) {
   if (p.ihcalc == 1 && rd(sav::kHeadGrid.read, p.nhrows, p.nhcols, p.xref, p.yref, p.href)) {
     after(SavPart::HeadGrid, 0);
   }
+}
+
+std::string stored_side_refusal(float lo, float hi) {
+  // The end as its field's text reads back; a text that does not read stays the end itself.
+  const auto stored = [](float end) {
+    const std::string text = rec::fmt_stored(sav::kStudyArea.write, end);
+    double back = end;
+    rec::parse_real(std::string_view(text).substr(0, 10), 1, back);
+    return static_cast<float>(back);
+  };
+  if (std::string why = side_refusal(lo, hi); !why.empty()) return why;
+  const float stored_lo = stored(lo), stored_hi = stored(hi);
+  if (!(stored_hi > stored_lo)) return "STUDY AREA IS EMPTY";
+  return side_refusal(stored_lo, stored_hi);
 }
 
 }  // namespace loxvin

@@ -65,6 +65,11 @@ inline std::string side_refusal(float lo, float hi) {
   return rec::magnitude_refusal(hi - lo, 2.0 * kMaxLength, "STUDY AREA WIDTH", kMinWidth);
 }
 
+// side_refusal of the ends as typed, then of the ends as LOXVIN reads them back from the file: a
+// study-area or grid-line field keeps one decimal for any end of some size, so two ends typed
+// closer than that are one end in the file ("STUDY AREA IS EMPTY", as the engine refuses it).
+std::string stored_side_refusal(float lo, float hi);
+
 namespace sav {
 inline constexpr rec::RecordFormat kTitle{"(A50)"};
 // IAQTYP, IUGRID, IUAQFR, IHDATA, INUMER, IUNITS, IBCODE, IHCALC.

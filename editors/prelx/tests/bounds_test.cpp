@@ -43,6 +43,8 @@ TEST(PrelxBounds, FieldsRefuseWhatTheEngineRefuses) {
       {"study area 1.0E-10 high, then 0.02", semi, after(2, {"\r\r\r1e-10\r", " ", "\r0.02\r"}),
        "STUDY AREA WIDTH BELOW 2.0E-02!", "       0.0    1000.0\n      10.0",
        "       0.0" + field("(F10.1)", 0.02f) + "\n      10.0"},
+      {"study area ends the file cannot tell apart, left", semi,
+       after(2, {"\r\r10.01\r10.04\r", " "}), "STUDY AREA IS EMPTY!", "", ""},
       {"step 9.0E-09, then 1.0E-08", semi, after(2, {"\r\r\r\r9e-9\r", " ", "1e-8\r", "n"}),
        "VALUE BELOW 1.0E-08!", "\n      10.0\n", "\n" + field("(F10.1)", 1.0e-8f) + "\n"},
       {"transmissivity 1.1E+12, then 1.0E+12", semi, after(3, {"\r\r1.1e12\r", " ", "1e12\r"}),

@@ -34,6 +34,23 @@ std::string replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
+// Enter on every field of the reference problem and N at every prompt.
+std::vector<kit::Key> enter_through_demo() {
+  return seq({
+      "\r\r\r\r\r\r\r\rn",  // general data
+      "\r\r\r\r\rn",        // the well
+      "\r\r\r\r\rn",        // run settings
+      "\r\r\r\r\rn",        // normal
+      "\r\r\rn",            // log10 uniform
+      "\r\rn",              // constant
+      "\r\r\rn",            // uniform
+      "\r\r\r\r\r\r\r\rn",  // empirical, three pairs
+      "\r\rn",              // constant
+      "\r\r\r\r\rn",        // lognormal
+      "\r\rn",              // capture zone
+  });
+}
+
 // The reference problem typed into a new problem, every distribution type on the way.
 TEST(PrednSessions, TypedProblemIsSavedAsTheLayoutHoldsIt) {
   testsupport::TempDir dir;
@@ -105,19 +122,7 @@ TEST(PrednSessions, EnterThroughALoadedProblemChangesNothing) {
   testsupport::TempDir dir;
   const std::string sav = replaced(kDemo, "      0.50      0.90", "      0.01      0.90");
   write_file("DRELAN.SAV", sav);
-  const Session r = run_predn(seq({
-      "\r\r\r\r\r\r\r\rn",  // general data
-      "\r\r\r\r\rn",        // the well
-      "\r\r\r\r\rn",        // run settings
-      "\r\r\r\r\rn",        // normal
-      "\r\r\rn",            // log10 uniform
-      "\r\rn",              // constant
-      "\r\r\rn",            // uniform
-      "\r\r\r\r\r\r\r\rn",  // empirical, three pairs
-      "\r\rn",              // constant
-      "\r\r\r\r\rn",        // lognormal
-      "\r\rn",              // capture zone
-  }));
+  const Session r = run_predn(enter_through_demo());
   EXPECT_EQ(r.exit.code, 0);
   EXPECT_EQ(read_file("DRELAN.SAV"), sav);
   EXPECT_NE(r.find(13, 44, "1.00 "), nullptr);
@@ -142,19 +147,7 @@ TEST(PrednSessions, FilesPrednWroteComeBackWhole) {
   bounds.maxdd = 1.0e-6f;
   bounds.ttime = 1.0e12f;
   const std::string files[] = {problem_text(percentiles), problem_text(bounds)};
-  const std::vector<kit::Key> enter_through = seq({
-      "\r\r\r\r\r\r\r\rn",  // general data
-      "\r\r\r\r\rn",        // the well
-      "\r\r\r\r\rn",        // run settings
-      "\r\r\r\r\rn",        // normal
-      "\r\r\rn",            // log10 uniform
-      "\r\rn",              // constant
-      "\r\r\rn",            // uniform
-      "\r\r\r\r\r\r\r\rn",  // empirical, three pairs
-      "\r\rn",              // constant
-      "\r\r\r\r\rn",        // lognormal
-      "\r\rn",              // capture zone
-  });
+  const std::vector<kit::Key> enter_through = enter_through_demo();
   for (const std::string& sav : files) {
     for (const auto& keys : {seq({kEnd}), enter_through}) {
       SCOPED_TRACE(sav);

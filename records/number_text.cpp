@@ -112,6 +112,13 @@ bool parse_real(std::string_view field, int decimals, double& out) {
   return detail::read_real(field, decimals, 0, out);
 }
 
+float stored_read_back(std::string_view fmt, float value) {
+  std::string text = fmt_stored(fmt, value);
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  double back = 0.0;
+  return parse_real(text, 0, back) ? static_cast<float>(back) : value;
+}
+
 bool parse_integer(std::string_view field, std::int64_t& out) {
   std::string s = detail::without_blanks(field);
   std::size_t i = 0;

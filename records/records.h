@@ -197,4 +197,8 @@ class Reader {
 bool parse_real(std::string_view field, int decimals, double& out);
 bool parse_integer(std::string_view field, std::int64_t& out);
 
+// The 32-bit real that a reader of the file takes from the stored text of `value` in the
+// one-field format `fmt` ("(F10.1)"); `value` itself when that text does not read as a number.
+float stored_read_back(std::string_view fmt, float value);
+
 }  // namespace rec

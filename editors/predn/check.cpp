@@ -8,18 +8,6 @@
 
 namespace predn {
 
-namespace {
-
-// The value as it reads back from its field in DRELAN.SAV.
-float as_written(const char* fmt, float value) {
-  std::string text = rec::fmt_stored(fmt, value);
-  if (!text.empty() && text.back() == '\n') text.pop_back();
-  double back = 0.0;
-  return rec::parse_real(text, 0, back) ? static_cast<float>(back) : value;
-}
-
-}  // namespace
-
 std::string distribution_refusal(const Problem& p, int j) {
   const char* fmt = stat_format(j);
   drelan::Problem d;
@@ -28,14 +16,14 @@ std::string distribution_refusal(const Problem& p, int j) {
   if (p.itype(j) == kEmpirical) {
     d.npairs(j) = p.npairs(j);
     for (int i = 1; i <= p.npairs(j); ++i) {
-      d.pval(i, j) = as_written(fmt, p.pval(i, j));
-      d.cprob(i, j) = as_written("(F10.2)", p.cprob(i, j));
+      d.pval(i, j) = rec::stored_read_back(fmt, p.pval(i, j));
+      d.cprob(i, j) = rec::stored_read_back("(F10.2)", p.cprob(i, j));
     }
   } else {
-    d.mean(j) = as_written(fmt, p.mean(j));
-    d.sdev(j) = as_written(fmt, p.sdev(j));
-    d.lower(j) = as_written(fmt, p.lower(j));
-    d.upper(j) = as_written(fmt, p.upper(j));
+    d.mean(j) = rec::stored_read_back(fmt, p.mean(j));
+    d.sdev(j) = rec::stored_read_back(fmt, p.sdev(j));
+    d.lower(j) = rec::stored_read_back(fmt, p.lower(j));
+    d.upper(j) = rec::stored_read_back(fmt, p.upper(j));
   }
   if (p.itype(j) == kLognormal && !drelan::to_log_space(d.mean(j), d.sdev(j))) {
     return "LOGNORMAL MEAN OF 0 OR BELOW";

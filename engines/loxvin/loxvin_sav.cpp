@@ -1,7 +1,6 @@
 #include "engines/loxvin/loxvin_sav.h"
 
 #include <span>
-#include <string_view>
 
 #include "records/records.h"
 
@@ -154,15 +153,9 @@ void read_sav(ProblemReader& rd, SavProblem& p, const Hook& after) {
 }
 
 std::string stored_side_refusal(float lo, float hi) {
-  // The end as its field's text reads back; a text that does not read stays the end itself.
-  const auto stored = [](float end) {
-    const std::string text = rec::fmt_stored(sav::kStudyArea.write, end);
-    double back = end;
-    rec::parse_real(std::string_view(text).substr(0, 10), 1, back);
-    return static_cast<float>(back);
-  };
   if (std::string why = side_refusal(lo, hi); !why.empty()) return why;
-  const float stored_lo = stored(lo), stored_hi = stored(hi);
+  const float stored_lo = rec::stored_read_back(sav::kStudyArea.write, lo);
+  const float stored_hi = rec::stored_read_back(sav::kStudyArea.write, hi);
   if (!(stored_hi > stored_lo)) return "STUDY AREA IS EMPTY";
   return side_refusal(stored_lo, stored_hi);
 }

@@ -112,14 +112,14 @@ Result read_converter_file(ValueReader& in, const GridRefs& grid, Scratch& s) {
 
 // The first reason `bounds` gives for one direction's lines and their extent, or empty.
 std::string axis_refusal(int count, const GridLineTable& lines, const GridBounds& bounds) {
-  for (int i = 1; bounds.line && i <= count; ++i) {
-    std::string why = bounds.line(lines(i));
+  for (int i = 1; i <= count; ++i) {
+    std::string why = bounds_refusal(i, count, lines, bounds);
     if (!why.empty()) return why;
   }
-  return bounds.extent ? bounds.extent(lines(1), lines(count)) : std::string();
+  return {};
 }
 
-std::string bounds_refusal(const Scratch& s, const GridBounds& bounds) {
+std::string file_refusal(const Scratch& s, const GridBounds& bounds) {
   const std::string why = axis_refusal(s.ncols, s.xgrid, bounds);
   return why.empty() ? axis_refusal(s.nrows, s.ygrid, bounds) : why;
 }
@@ -242,7 +242,7 @@ int read_grid_file(Forms& f, std::string_view name, const GridRefs& grid, const 
   }
   std::string beyond;
   if (r.outcome == Outcome::Accepted) {
-    beyond = bounds_refusal(s, bounds);
+    beyond = file_refusal(s, bounds);
     if (beyond.empty()) {
       commit(s, grid);
       return 0;

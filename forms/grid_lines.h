@@ -99,6 +99,10 @@ bool grid_line_screen(Forms& f, GridAxis axis, int count, GridLineTable& lines, 
                       float& hi, const GridPolicy& policy, bool shown,
                       const GridBounds& bounds = {});
 
+// The reason `bounds` gives for line i of count, or empty: the line itself, then on the last line
+// the extent of the whole list.
+std::string bounds_refusal(int i, int count, const GridLineTable& lines, const GridBounds& bounds);
+
 // The message lines of the first check that line i of count fails, or none when it passes. A
 // reason of `bounds` comes after the policy's checks, cut into lines that fit the message
 // column ("<GRID BEYOND", " 1.0E+09").

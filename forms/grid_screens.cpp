@@ -65,14 +65,6 @@ std::vector<std::string> message_lines(const std::string& reason) {
   return lines;
 }
 
-// The reason `bounds` gives for line i of count: the line itself, then on the last line the
-// extent of the whole list.
-std::string bounds_refusal(int i, int count, const GridLineTable& lines, const GridBounds& bounds) {
-  std::string why = bounds.line ? bounds.line(lines(i)) : std::string();
-  if (why.empty() && i == count && bounds.extent) why = bounds.extent(lines(1), lines(count));
-  return why;
-}
-
 // The refusal of a typed line: its message lines at column 60 from `row` down, the key prompt
 // under them, a key, and the messages cleared again.
 void show_refusal(Forms& f, int row, const std::vector<std::string>& lines) {
@@ -119,6 +111,12 @@ bool edit_lines(Forms& f, GridAxis axis, int count, GridLineTable& lines, float 
 }
 
 }  // namespace
+
+std::string bounds_refusal(int i, int count, const GridLineTable& lines, const GridBounds& bounds) {
+  std::string why = bounds.line ? bounds.line(lines(i)) : std::string();
+  if (why.empty() && i == count && bounds.extent) why = bounds.extent(lines(1), lines(count));
+  return why;
+}
 
 std::vector<std::string> line_refusal(GridAxis axis, int i, int count, const GridLineTable& lines,
                                       float lo, float hi, bool bounded, const GridBounds& bounds) {

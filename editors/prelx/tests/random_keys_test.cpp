@@ -48,7 +48,9 @@ TEST(PrelxRandomKeys, WhatIsSavedLoxvinReadsOrRefusesWithAReason) {
     std::istringstream in(sav);
     const rec::ReadOutcome read = loxvin::read_problem(in, l);
     EXPECT_TRUE(read.ok() || !read.reason.empty()) << sav;
-    if (!mine) EXPECT_FALSE(read.ok()) << sav;
+    if (!mine) {
+      EXPECT_FALSE(read.ok()) << sav;
+    }
     if (!read.ok()) ++refused;
   }
   // The streams reach the save often enough to mean something.

@@ -1,5 +1,6 @@
 #include "forms/editor.h"
 
+#include <utility>
 #include <vector>
 
 namespace forms {
@@ -37,6 +38,16 @@ void show_real(kit::Kit& kit, int row, int col, std::string_view fmt, float valu
 
 void show_int(kit::Kit& kit, int row, int col, int value) {
   kit::put(kit, row, col, echotxt("(I10)", value, 0.0f, 0));
+}
+
+std::function<bool(float)> refused_with_reason(std::function<std::string(float)> reason,
+                                               std::function<void(const std::string&)> show) {
+  return [reason = std::move(reason), show = std::move(show)](float v) {
+    const std::string why = reason(v);
+    if (why.empty()) return true;
+    show(why);
+    return false;
+  };
 }
 
 bool real_field(Forms& forms, bool lclr, int row, int c1, int c2, int nch, int ichk, float& value,

@@ -52,6 +52,11 @@ void refuse(Forms& forms, std::initializer_list<kit::Text> message, int r1, int 
 void show_real(kit::Kit& kit, int row, int col, std::string_view fmt, float value, int width = 10);
 void show_int(kit::Kit& kit, int row, int col, int value);
 
+// A field's check made of a reason and its refusal: a value for which `reason` gives a text is
+// refused by `show` (the text in the screen's own form of input error) and the check fails.
+std::function<bool(float)> refused_with_reason(std::function<std::string(float)> reason,
+                                               std::function<void(const std::string&)> show);
+
 // A numeric field on one row, columns c1-c2 (WINRED in the field window). Its value must also
 // pass `check`; left by navigation, the value gets back what it held when the field began, so
 // a refused number never stays behind. False when navigation ended the field.

@@ -18,12 +18,8 @@ namespace bounds = drelan::bounds;
 // `refusal`, which shows the reason in the screen's own form of input error.
 std::function<bool(float)> within(const drelan::Bound& bound,
                                   std::function<void(const std::string&)> refusal) {
-  return [bound, refusal = std::move(refusal)](float v) {
-    const std::string why = bound.refusal(v);
-    if (why.empty()) return true;
-    refusal(why);
-    return false;
-  };
+  return forms::refused_with_reason([bound](float v) { return bound.refusal(v); },
+                                    std::move(refusal));
 }
 }  // namespace
 

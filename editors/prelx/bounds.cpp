@@ -11,12 +11,9 @@ void Editor::refuse_bound(const std::string& why) {
 }
 
 std::function<bool(float)> Editor::within(float max, float min) {
-  return [this, max, min](float v) {
-    const std::string why = rec::magnitude_refusal(v, max, "VALUE", min);
-    if (why.empty()) return true;
-    refuse_bound(why);
-    return false;
-  };
+  return forms::refused_with_reason(
+      [max, min](float v) { return rec::magnitude_refusal(v, max, "VALUE", min); },
+      [this](const std::string& why) { refuse_bound(why); });
 }
 
 bool Editor::study_side(bool lclr, int row, float& lo, float& hi, const kit::Text& order,
